@@ -1,0 +1,178 @@
+#include "GalleryWindow.h"
+
+#include "Catalog.h"
+#include "Page.h"
+
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QScrollArea>
+
+namespace Gallery {
+
+namespace {
+
+constexpr QSize kWindowSize(1440, 900);
+constexpr int kSidebarWidth = 232;
+constexpr int kPageRowHeight = 32;
+constexpr int kPageIdRole = Qt::UserRole;
+
+/// In the order of the style types.
+const char* const kSkinNames[] = {"Kp dusty blue", "White blue",       "Dark", "No skin", "Ru white blue",
+                                  "Ru dusty blue", "Ru obsidian black"};
+
+template<typename Widget>
+Widget* Named(const char* name, Widget* widget)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+GalleryWindow::GalleryWindow()
+    : m_pages(Named("galleryPages", new QListWidget))
+    , m_title(Named("galleryTitle", new QLabel))
+    , m_summary(Named("gallerySummary", new QLabel))
+    , m_scroller(Named("galleryScroller", new QScrollArea))
+    , m_status(Named("galleryStatus", new QLabel))
+{
+    setObjectName("galleryCanvas");
+    setWindowTitle(tr("YvGui gallery"));
+    resize(kWindowSize);
+
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_status->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {m_summary, m_status})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    auto* heading = new QVBoxLayout;
+    heading->setContentsMargins(24, 20, 24, 16);
+    heading->setSpacing(4);
+    heading->addWidget(m_title);
+    heading->addWidget(m_summary);
+
+    auto* content = new QVBoxLayout;
+    content->addLayout(heading);
+    content->addWidget(m_scroller, 1);
+    content->addWidget(m_status);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(CreateSidebar());
+    layout->addLayout(content, 1);
+}
+
+Page* GalleryWindow::ShowPage(const PageInfo& info)
+{
+    const QSignalBlocker blocker(m_pages);
+    const QModelIndexList rows =
+        m_pages->model()->match(m_pages->model()->index(0, 0), kPageIdRole, info.id, 1, Qt::MatchExactly);
+    m_pages->setCurrentRow(rows.value(0).row());
+    m_title->setText(info.title);
+    m_summary->setText(info.summary);
+    m_status->setText(tr("Ready"));
+
+    delete m_scroller->takeWidget();
+    auto* page = new Page(m_scroller);
+    connect(page, &Page::SignalReported, m_status, &QLabel::setText);
+    info.build(*page);
+    m_scroller->setWidget(page);
+    page->setAutoFillBackground(false);
+    return page;
+}
+
+void GalleryWindow::ScrollTo(QWidget* widget)
+{
+    m_scroller->ensureWidgetVisible(widget, 0, m_scroller->height() / 2);
+}
+
+int GalleryWindow::FullHeight() const
+{
+    return height() + m_scroller->widget()->height() - m_scroller->viewport()->height();
+}
+
+QWidget* GalleryWindow::CreateSidebar()
+{
+    auto* sidebar = Named("gallerySidebar", new QFrame);
+    sidebar->setFixedWidth(kSidebarWidth);
+
+    auto* brand = new QVBoxLayout;
+    brand->setContentsMargins(10, 0, 0, 0);
+    brand->setSpacing(4);
+    brand->addWidget(Named("galleryName", new QLabel("YvGui")));
+    brand->addWidget(Named("galleryTagline", new QLabel(tr("Widgets for video surveillance"))));
+
+    auto* layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(12, 20, 12, 12);
+    layout->setSpacing(12);
+    layout->addLayout(brand);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(CreateSkinChooser());
+
+    ListPages();
+    return sidebar;
+}
+
+QWidget* GalleryWindow::CreateSkinChooser()
+{
+    auto* chooser = new QComboBox;
+    chooser->setToolTip(tr("Skin"));
+    for (const char* name : kSkinNames)
+        chooser->addItem(name);
+    chooser->setCurrentIndex(YVGUI::YvStyleConfigMgr::Instance().GetStyleType());
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, &GalleryWindow::RestartWithSkin);
+    return chooser;
+}
+
+void GalleryWindow::ListPages()
+{
+    QFont areaFont;
+    areaFont.setPixelSize(11);
+    areaFont.setWeight(QFont::DemiBold);
+    areaFont.setCapitalization(QFont::AllUppercase);
+
+    const auto addRow = [this](const QString& text) {
+        auto* item = new QListWidgetItem(text, m_pages);
+        item->setSizeHint({0, kPageRowHeight});
+        return item;
+    };
+    QString area;
+    for (const PageInfo& page : Catalog()) {
+        if (page.AreaTitle() != area) {
+            area = page.AreaTitle();
+            QListWidgetItem* heading = addRow(area);
+            heading->setFlags(Qt::NoItemFlags);
+            heading->setFont(areaFont);
+        }
+        addRow(page.title)->setData(kPageIdRole, page.id);
+    }
+
+    m_pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pages->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(m_pages, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {
+        if (const PageInfo* page = item ? FindPage(item->data(kPageIdRole).toString()) : nullptr)
+            ShowPage(*page);
+    });
+}
+
+// A process has one skin, because parsed tokens are kept for good.
+void GalleryWindow::RestartWithSkin(int skin)
+{
+    const QString page = m_pages->currentItem()->data(kPageIdRole).toString();
+    if (QProcess::startDetached(QApplication::applicationFilePath(), {"--skin", QString::number(skin), "--page", page}))
+        QApplication::quit();
+    else
+        m_status->setText(tr("The gallery could not restart itself in that skin."));
+}
+
+} // namespace Gallery
+
+#include "moc_GalleryWindow.cpp"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QListWidget;
+class QScrollArea;
+
+namespace Gallery {
+
+class Page;
+struct PageInfo;
+
+/// The list of pages and the skin chooser on the left, the chosen page on the right.
+class GalleryWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    GalleryWindow();
+
+    /// Builds \a info afresh and shows it.
+    Page* ShowPage(const PageInfo& info);
+    void ScrollTo(QWidget* widget);
+    /// The height at which the current page would need no scrolling.
+    int FullHeight() const;
+
+private:
+    QWidget* CreateSidebar();
+    QWidget* CreateSkinChooser();
+    void ListPages();
+    void RestartWithSkin(int skin);
+
+    QListWidget* const m_pages;
+    QLabel* const m_title;
+    QLabel* const m_summary;
+    QScrollArea* const m_scroller;
+    QLabel* const m_status;
+};
+
+} // namespace Gallery

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
+namespace Gallery {
+
+/// Does what every host does once, before its first widget, and adds the gallery's own rules to the skin.
+void SetUpHost(YVGUI::GuiStyleType skin);
+
+} // namespace Gallery

@@ -1,0 +1,66 @@
+# Reads a palette and tokens.txt into variables named after the tokens. See tokens.txt for the format.
+
+# Appends the tokens that FILE defines to `token_names`. An earlier definition wins.
+macro(read_tokens file)
+    file(STRINGS ${file} lines REGEX "^[a-z]")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^([a-z0-9-]+) *= *(.+)$")
+            message(FATAL_ERROR "${file}: cannot read \"${line}\"")
+        endif()
+        if(NOT DEFINED formula_${CMAKE_MATCH_1})
+            set(formula_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+            list(APPEND token_names ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+endmacro()
+
+# Sets OUT to the list of red, green and blue of TOKEN, which must be an opaque colour.
+function(token_channels token out)
+    token_value(${token} color)
+    if(NOT color MATCHES "^#(..)(..)(..)$")
+        message(FATAL_ERROR "The token ${token} is \"${color}\", not an opaque colour")
+    endif()
+    math(EXPR red "0x${CMAKE_MATCH_1}")
+    math(EXPR green "0x${CMAKE_MATCH_2}")
+    math(EXPR blue "0x${CMAKE_MATCH_3}")
+    set(${out} ${red} ${green} ${blue} PARENT_SCOPE)
+endfunction()
+
+function(mix_tokens base tint percent out)
+    token_channels(${base} from)
+    token_channels(${tint} to)
+    set(rgb 1) # Keeps leading zeros in the hexadecimal text.
+    foreach(a b IN ZIP_LISTS from to)
+        math(EXPR rgb "${rgb} * 256 + (${a} * (100 - ${percent}) + ${b} * ${percent} + 50) / 100"
+            OUTPUT_FORMAT HEXADECIMAL)
+    endforeach()
+    string(REGEX REPLACE "^0x1" "#" color ${rgb})
+    set(${out} ${color} PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to the final text of TOKEN.
+function(token_value token out)
+    if(NOT DEFINED formula_${token})
+        message(FATAL_ERROR "There is no token \"${token}\"")
+    endif()
+
+    set(value "${formula_${token}}")
+    if(value MATCHES "^mix\\(([a-z0-9-]+), *([a-z0-9-]+), *([0-9]+)%\\)$")
+        mix_tokens(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} value)
+    elseif(value MATCHES "^alpha\\(([a-z0-9-]+), *([0-9]*\\.[0-9]+)\\)$")
+        set(alpha ${CMAKE_MATCH_2})
+        token_channels(${CMAKE_MATCH_1} channels)
+        list(JOIN channels ", " channels)
+        set(value "rgba(${channels}, ${alpha})")
+    elseif(value MATCHES "^[a-z][a-z0-9-]*$")
+        token_value(${value} value)
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+set(token_names)
+read_tokens(${PALETTE})
+read_tokens(${CMAKE_CURRENT_LIST_DIR}/tokens.txt)
+foreach(token IN LISTS token_names)
+    token_value(${token} ${token})
+endforeach()

@@ -1,0 +1,89 @@
+#include "SkinStyle.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace YVGUI {
+
+namespace {
+
+struct PaletteEntry
+{
+    QPalette::ColorRole role;
+    const char* token;
+    const char* disabledToken = nullptr;
+};
+
+constexpr PaletteEntry kPalette[] = {
+    {QPalette::Window, "neutral-bg-1-normal"},
+    {QPalette::WindowText, "neutral-fg-2-normal", "neutral-fg-disabled"},
+    {QPalette::Base, "neutral-bg-2-normal", "neutral-bg-disabled"},
+    {QPalette::AlternateBase, "neutral-bg-2-hover"},
+    {QPalette::Text, "neutral-fg-2-normal", "neutral-fg-disabled"},
+    {QPalette::PlaceholderText, "neutral-fg-5-normal", "neutral-fg-disabled"},
+    {QPalette::Button, "neutral-bg-2-normal", "neutral-bg-disabled"},
+    {QPalette::ButtonText, "neutral-fg-2-normal", "neutral-fg-disabled"},
+    {QPalette::BrightText, "neutral-fg-oncolor"},
+    {QPalette::Highlight, "brand-bg-1-normal", "brand-bg-1-disabled"},
+    {QPalette::HighlightedText, "neutral-fg-oncolor"},
+    {QPalette::Link, "brand-fg-1-normal", "neutral-fg-disabled"},
+    {QPalette::LinkVisited, "brand-fg-1-active", "neutral-fg-disabled"},
+    {QPalette::ToolTipBase, "neutral-bg-tooltip"},
+    {QPalette::ToolTipText, "neutral-fg-tooltip"},
+    {QPalette::Light, "neutral-bg-3-normal"},
+    {QPalette::Midlight, "neutral-stroke-2-normal"},
+    {QPalette::Mid, "neutral-stroke-1-normal"},
+    {QPalette::Dark, "neutral-stroke-1-normal"},
+    {QPalette::Shadow, "neutral-stroke-1-hover"},
+};
+
+} // namespace
+
+SkinStyle::SkinStyle()
+    : QProxyStyle(QStringLiteral("Fusion"))
+{
+}
+
+void SkinStyle::polish(QApplication* application)
+{
+    QProxyStyle::polish(application);
+
+    const int size = ParseTokenSize(m_tokens.value(QStringLiteral("font-body-m")));
+    if (size <= 0)
+        return;
+    QFont font(m_tokens.value(QStringLiteral("font-body-family")));
+    font.setPixelSize(size);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+}
+
+void SkinStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    if (m_tokens.isEmpty())
+        return;
+
+    const auto color = [this](const char* token) { return ParseTokenColor(m_tokens.value(QLatin1String(token))); };
+    for (const PaletteEntry& entry : kPalette) {
+        palette.setColor(entry.role, color(entry.token));
+        if (entry.disabledToken)
+            palette.setColor(QPalette::Disabled, entry.role, color(entry.disabledToken));
+    }
+}
+
+int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_ComboBox_Popup:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_EtchDisabledText:
+        return false;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+} // namespace YVGUI
+
+#include "moc_SkinStyle.cpp"

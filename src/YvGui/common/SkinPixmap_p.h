@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+namespace YVGUI {
+
+/// The image at \a path in its own colours. Resources are cached, so this may be called while painting.
+QPixmap SkinPixmap(const QString& path);
+
+/// The image at \a path with every pixel in \a color, keeping the pixel's own alpha. An invalid
+/// colour changes nothing. Cached like SkinPixmap().
+QPixmap TintedPixmap(const QColor& color, const QString& path);
+
+} // namespace YVGUI

@@ -1,0 +1,52 @@
+#include <YvGui/common/TabFocus_p.h>
+
+#include <YvGui/common/Polish_p.h>
+#include <YvGui/theme/services/TabFocusProperty.h>
+
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace YVGUI {
+
+namespace {
+
+class TabFocusFilter : public QObject
+{
+public:
+    TabFocusFilter(QWidget* widget, OnPress onPress)
+        : QObject(widget)
+        , m_onPress(onPress)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            SetTabFocusLook(widget, static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason);
+        else if (event->type() == QEvent::FocusOut)
+            SetTabFocusLook(widget, false);
+        else if (event->type() == QEvent::MouseButtonPress && m_onPress == OnPress::DropLook && widget->isEnabled())
+            SetTabFocusLook(widget, false);
+        return false;
+    }
+
+private:
+    const OnPress m_onPress;
+};
+
+} // namespace
+
+void TrackTabFocus(QWidget* widget, OnPress onPress)
+{
+    new TabFocusFilter(widget, onPress);
+}
+
+void SetTabFocusLook(QWidget* widget, bool tabFocus)
+{
+    SetTabFocusProPerty(widget, tabFocus);
+    Repolish(widget);
+}
+
+} // namespace YVGUI

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace YVGUI {
+
+/// What a mouse press does to the focus look. Edits keep it, other controls drop it.
+enum class OnPress { DropLook, KeepLook };
+
+/// Gives \a widget the skin's focus look from when the Tab key brings it the focus until it loses
+/// the focus. The look changes before the widget's own event handlers run.
+void TrackTabFocus(QWidget* widget, OnPress onPress = OnPress::DropLook);
+
+/// Switches the focus look by hand, for a widget that shows the focus of another.
+void SetTabFocusLook(QWidget* widget, bool tabFocus);
+
+} // namespace YVGUI

@@ -1,0 +1,3 @@
+#include <YvGui/controls/buttons/YvErrorButton.h>
+
+#include "moc_YvErrorButton.cpp"

@@ -1,0 +1,3 @@
+#include <YvGui/controls/buttons/YvFormatPushButton.h>
+
+#include "moc_YvFormatPushButton.cpp"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <YvGui/Export.h>
+
+#include <QDateTime>
+#include <QString>
+
+namespace YVGUI {
+
+/// \a date in \a format, with month and day names in the system's language.
+YVGUI_EXPORT QString DateLocaleConvert(const QDate& date, const QString& format);
+
+/// \a dateTime in \a format, with month and day names in the system's language.
+YVGUI_EXPORT QString DateTimeLocaleConvert(const QDateTime& dateTime, const QString& format);
+
+/// On a Chinese system of any country, makes China's conventions the application's default locale.
+YVGUI_EXPORT void SetLocaleDefault();
+
+/// Conversions of times across zones and daylight-saving changes.
+class YVGUI_EXPORT CTimeConvert
+{
+public:
+    /// The moment \a seconds after the epoch, in the zone \a utcOffset seconds ahead of UTC.
+    static QDateTime ConvertToTime(qint64 seconds, int utcOffset);
+
+    /// Turns a local time that the clock skips into a valid one. With \a earlier, a time in the hour
+    /// after daylight saving ends becomes the first instance of that wall-clock time.
+    static QDateTime UpdateTime(const QDateTime& dateTime, bool earlier);
+};
+
+} // namespace YVGUI

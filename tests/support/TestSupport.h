@@ -1,0 +1,101 @@
+#pragma once
+
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+/// The main function of a test that runs under the skin that YVGUI_STYLE names.
+#define YVGUI_TEST_MAIN(TestClass) YVGUI_TEST_MAIN_WITH(TestClass, Test::LoadSkin)
+
+/// The main function of a test that configures the library with \a setUp, a function of the style type.
+#define YVGUI_TEST_MAIN_WITH(TestClass, setUp)                                                                         \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        Test::Application application(argc, argv);                                                                     \
+        setUp(Test::StyleType());                                                                                      \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+namespace Test {
+
+/// Pins what a test must not take from the machine: UTC, the C locale, and empty folders of its own.
+class Environment
+{
+protected:
+    Environment();
+
+private:
+    QTemporaryDir m_home;
+};
+
+class Application : private Environment, public QApplication
+{
+public:
+    Application(int& argc, char* argv[]);
+    ~Application() override;
+};
+
+/// The style type that this run was asked for.
+YVGUI::GuiStyleType StyleType();
+
+/// Configures the library as a host does, with the focus look on.
+void LoadSkin(YVGUI::GuiStyleType type);
+
+/// Makes \a zone, such as "Europe/Berlin", the local time zone.
+void SetTimeZone(const char* zone);
+
+/// The colour of a design token.
+QColor Token(const char* name);
+
+/// Shows the window of \a widget and waits until it is active.
+void Show(QWidget& widget);
+
+/// Moves the pointer to \a position of \a widget, by default its centre, with enter and leave events.
+void Hover(QWidget* widget, const QPoint& position = {});
+
+/// Moves the pointer off the window of \a widget.
+void Unhover(QWidget* widget);
+
+/// Presses at \a from, moves to \a to in a few steps, and releases.
+void Drag(QWidget* widget, const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton);
+
+/// Turns the wheel over \a position; positive \a notches are away from the user.
+void Wheel(QWidget* widget, const QPoint& position, int notches, Qt::KeyboardModifiers modifiers = {});
+
+/// Runs pending deleteLater() calls.
+void FlushDeletes();
+
+/// How many pixels of \a image are within \a tolerance of \a color in each channel.
+int CountPixels(const QImage& image, const QColor& color, int tolerance = 8);
+
+/// The same for what \a widget paints.
+int CountPixels(QWidget& widget, const QColor& color, int tolerance = 8);
+
+/// The descendant of \a parent named \a name. Ends the test program if there is none.
+template<typename Object = QWidget>
+Object* Child(const QObject& parent, const char* name)
+{
+    auto* child = parent.findChild<Object*>(QLatin1String(name));
+    if (!child)
+        qFatal("%s has no child \"%s\" of that type", parent.metaObject()->className(), name);
+    return child;
+}
+
+/// Collects Qt's warnings, and the library's reports of missing resources, while it lives.
+class Warnings
+{
+public:
+    Warnings();
+    ~Warnings();
+    Q_DISABLE_COPY_MOVE(Warnings)
+
+    /// Those collected since the last call, one to a line.
+    QString Take();
+};
+
+} // namespace Test
