@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace YVGUI {
+
+/// The few pixels by which the drop-downs of different fields differ. All are measured from the
+/// anchor, a point on the field's left edge near its bottom.
+struct DropDownRule
+{
+    int anchor;          ///< From the first row under the field down to the anchor.
+    int gapAbove;        ///< Flipping raises the anchor by this plus the heights of field and pop-up.
+    int nudgeIfHigher;   ///< Added if the pop-up fits below and last stood higher than the anchor.
+    int nudgeIfLower;    ///< Added if it fits below and did not.
+    int offset;          ///< Added in every case.
+    bool shrinks = true; ///< Whether a pop-up that fits on neither side is cut to the larger room.
+};
+
+namespace DropDownRules {
+
+constexpr DropDownRule kComboBox{-2, 3, -2, 5, 1};
+constexpr DropDownRule kCustomComboBox{-2, 0, 0, 0, 1};
+constexpr DropDownRule kGroupComboBox{-2, 2, -2, 0, 1};
+constexpr DropDownRule kMenuComboBox{-2, 2, -2, 0, 0};
+constexpr DropDownRule kSingleSelect{-2, 2, 1, 0, 1};
+constexpr DropDownRule kMultiSelect{-2, 2, 2, 0, 1};
+constexpr DropDownRule kSearchSelect{-2, -2, 0, 0, 6};
+constexpr DropDownRule kSearchComboBox{-2, -2, 0, 0, 2};
+/// The calendars of the range buttons, the date-time edit and the multi-select calendar box.
+constexpr DropDownRule kCalendar{-2, 2, 2, 0, 1};
+/// The calendar of YvDateCalendar.
+constexpr DropDownRule kDateCalendar{-2, 5, 2, 0, 4};
+/// The table of days of the multi-select calendar box.
+constexpr DropDownRule kDayTable{2, 2, 1, 0, 1};
+constexpr DropDownRule kTimePicker{2, 2, 0, 0, 0, false};
+
+} // namespace DropDownRules
+
+struct DropDownPlace
+{
+    QRect geometry;
+    bool above = false;
+};
+
+/// Where a pop-up of \a height goes: as wide as \a field, within the sides of \a screen, and below
+/// the field unless it does not fit there and there is more room above. \a previousY is the pop-up's
+/// y() before it is placed. All coordinates are global.
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
+                            int previousY = 0);
+
+/// The same for the widget \a field on its own screen. \a shiftX starts the pop-up further right.
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY = 0,
+                            int shiftX = 0);
+
+} // namespace YVGUI
