@@ -1,0 +1,66 @@
+#pragma once
+
+#include <YvGui/Export.h>
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace YVGUI {
+
+/// Lays a text, repeated, turned and half transparent, over every registered widget, so that
+/// screenshots carry it. The library's dialogs register themselves.
+///
+/// \code
+/// YvWaterMarkManager::WaterMarkData mark;
+/// mark.bEnable = true;
+/// mark.strText = operatorName;
+/// YvWaterMarkManager::Instance().SetWaterMark(mark);
+/// \endcode
+///
+/// The overlay of a window is a translucent window of its own, and so needs a compositor.
+class YVGUI_EXPORT YvWaterMarkManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct WaterMarkData
+    {
+        bool bEnable = false;
+        QString strText;    ///< Line feeds separate its lines.
+        int nFontSize = 16; ///< In pixels.
+        int nOpacity = 50;  ///< In percent.
+        int nAngle = 30;    ///< In degrees, counter-clockwise.
+        int nVSpace = 80;   ///< The gap between a copy and the one below.
+        int nHSpace = 80;   ///< The gap between a copy and the one beside it.
+        int nRed = 187;
+        int nGreen = 187;
+        int nBlue = 187;
+    };
+
+    /// The manager with which the library's dialogs register.
+    static YvWaterMarkManager& Instance();
+
+    /// A manager with a watermark of its own, owned by \a parent.
+    explicit YvWaterMarkManager(QObject* parent);
+
+    /// Gives \a widget an overlay, unless it has one. The overlay takes no input, and follows the
+    /// widget's geometry and visibility for as long as that lives.
+    void CreateWaterMarkWidget(QWidget* widget);
+    /// Removes the overlay of \a widget, if any.
+    void DestroyWaterMarkWidget(QWidget* widget);
+
+    /// Applies \a data to every overlay, present and future.
+    void SetWaterMark(WaterMarkData data);
+
+private:
+    YvWaterMarkManager();
+    ~YvWaterMarkManager() override;
+
+    const std::unique_ptr<class YvWaterMarkManagerPrivate> m_d;
+};
+
+} // namespace YVGUI
