@@ -8,6 +8,12 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_AUTOMOC ON)
 
+# With Ninja, moc runs again only for files that it has already seen. Make it see newly globbed ones.
+file(GLOB_RECURSE moc_stamps ${PROJECT_BINARY_DIR}/timestamp)
+if(moc_stamps)
+    file(REMOVE ${moc_stamps})
+endif()
+
 # Programs find skins and plugins relative to themselves, so all of them share one folder.
 set(YVGUI_RUNTIME_DIR ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${YVGUI_RUNTIME_DIR})

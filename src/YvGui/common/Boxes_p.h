@@ -10,7 +10,8 @@ namespace YVGUI {
 /// Each becomes the layout of \a owner or, without one, waits to be added to another layout.
 ///@{
 QHBoxLayout* MakeRow(const char* objectName, QWidget* owner = nullptr, int spacing = 0, const QMargins& margins = {});
-QVBoxLayout* MakeColumn(const char* objectName, QWidget* owner = nullptr, int spacing = 0, const QMargins& margins = {});
+QVBoxLayout* MakeColumn(const char* objectName, QWidget* owner = nullptr, int spacing = 0,
+                        const QMargins& margins = {});
 ///@}
 
 /// A spacer that takes spare width, as a designer form's horizontal spacer does.
