@@ -1,16 +1,18 @@
 # Fills the token file, the sheets and the icons from one palette.
 #
-#   cmake -DPALETTE=palettes/NAME.txt -DOUTPUT=FOLDER -P FillSkin.cmake
+#   cmake -DPALETTE=palettes/NAME.txt -DSPINNERS=FOLDER -DOUTPUT=FOLDER -P FillSkin.cmake
 #
-# writes the files of a skin, and FOLDER/skin.qrc, which lists them.
+# writes the files of a skin, and skin.qrc, which lists them, to OUTPUT. SPINNERS holds the skin's
+# loading animations, whose names are taken.
 cmake_minimum_required(VERSION 3.21)
 
 set(SKINS ${CMAKE_CURRENT_LIST_DIR})
 include(${SKINS}/Tokens.cmake)
+include(${SKINS}/WriteQrc.cmake)
 
 # Writes TEXT, with its @token@ placeholders filled, as the resource :/PATH.
 function(add_resource path text)
-    if(EXISTS ${OUTPUT}/${path})
+    if(EXISTS ${OUTPUT}/${path} OR EXISTS ${SPINNERS}/${path})
         message(FATAL_ERROR "The resource :/${path} is defined twice")
     endif()
     string(REGEX MATCHALL "@[A-Za-z0-9_-]+@" placeholders "${text}")
@@ -83,12 +85,6 @@ function(add_resource_list file)
     endforeach()
 endfunction()
 
-function(write_qrc)
-    file(GLOB_RECURSE files RELATIVE ${OUTPUT} ${OUTPUT}/*)
-    list(TRANSFORM files REPLACE "^.+$" "  <file>\\0</file>\n")
-    file(WRITE ${OUTPUT}/skin.qrc "<RCC><qresource>\n" ${files} "</qresource></RCC>\n")
-endfunction()
-
 file(REMOVE_RECURSE ${OUTPUT})
 add_token_file()
 
@@ -109,4 +105,4 @@ foreach(drawing IN LISTS drawings)
     add_icon(Style/icons/${drawing} ${name})
 endforeach()
 
-write_qrc()
+write_qrc(${OUTPUT})
