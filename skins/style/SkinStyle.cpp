@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 
 namespace YVGUI {
 
@@ -69,6 +70,14 @@ void SkinStyle::polish(QPalette& palette)
         if (entry.disabledToken)
             palette.setColor(QPalette::Disabled, entry.role, color(entry.disabledToken));
     }
+}
+
+void SkinStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                             const QString& text, QPalette::ColorRole role) const
+{
+    // Controls get their height from padding. In one that a host has made lower, the text may use it.
+    const int lack = (flags & Qt::AlignVCenter) ? std::max(0, painter->fontMetrics().height() - rect.height()) : 0;
+    QProxyStyle::drawItemText(painter, rect.adjusted(0, -lack, 0, lack), flags, palette, enabled, text, role);
 }
 
 int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -1,0 +1,258 @@
+#include <YvGui/controls/popups/YvPopOver.h>
+
+#include <YvGui/common/FormSetup_p.h>
+#include <YvGui/controls/popups/PopOverGeometry_p.h>
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
+
+namespace YVGUI {
+
+using namespace PopOverGeometry;
+
+namespace {
+
+constexpr QSize kInitialSize(304, 96);
+constexpr int kDefaultMargin = 12;
+
+/// Shared by all pop-overs: it is the only way to shift one that shows itself.
+struct
+{
+    QPoint offset;
+    double arrowRatio = 0.1;
+} g_placement;
+
+QVector<QRect> ScreenRects()
+{
+    QVector<QRect> rects;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        rects.append(screen->geometry());
+    return rects;
+}
+
+} // namespace
+
+class YvPopOverPrivate
+{
+public:
+    explicit YvPopOverPrivate(YvPopOver* owner)
+        : m_owner(owner)
+    {
+    }
+
+    Target CurrentTarget() const;
+    void MoveToTarget();
+    void UpdateLayoutMargins();
+    void ShowAtCustomPoint();
+    void Paint(const QPainterPath& path);
+
+    YvPopOver* const m_owner;
+    QWidget* const m_center = MakeNamed<QWidget>("m_wgtCenter", m_owner);
+    QHBoxLayout* const m_layout = new QHBoxLayout(m_owner);
+    QColor m_backgroundColor;
+    QColor m_borderColor;
+    double m_radius = 0;
+    YvPopOver::ShowPosition m_position = YvPopOver::Top;
+    YvPopOver::TriggerAction m_trigger = YvPopOver::Hover;
+    int m_margin = kDefaultMargin;
+    std::optional<QPoint> m_customPoint;
+    int m_customOffset = 0;
+};
+
+Target YvPopOverPrivate::CurrentTarget() const
+{
+    const QWidget* target = m_owner->parentWidget();
+    return {target->mapToGlobal(target->rect().center() + g_placement.offset), target->size()};
+}
+
+void YvPopOverPrivate::MoveToTarget()
+{
+    m_owner->move(GetShowPoint(CurrentTarget(), m_owner->size(), m_position));
+}
+
+void YvPopOverPrivate::UpdateLayoutMargins()
+{
+    if (const auto margins = ContentMargins(m_position, m_margin))
+        m_layout->setContentsMargins(*margins);
+    m_owner->update();
+}
+
+void YvPopOverPrivate::ShowAtCustomPoint()
+{
+    m_owner->show();
+
+    const QRect area = QApplication::desktop()->availableGeometry(m_owner);
+    const int width = std::min(m_owner->width(), area.width());
+    int x = m_customPoint->x() - width / 2;
+    if (x < area.x())
+        x = area.x();
+    else if (m_customPoint->x() + width / 2 > area.x() + area.width())
+        x = area.x() + area.width() - width;
+
+    const int drop = m_position == YvPopOver::Top ? -m_customOffset - m_owner->sizeHint().height() : m_customOffset;
+    m_owner->move(x, m_customPoint->y() + drop);
+    m_owner->update();
+}
+
+void YvPopOverPrivate::Paint(const QPainterPath& path)
+{
+    QPainter painter(m_owner);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_borderColor);
+    painter.setBrush(m_backgroundColor);
+    painter.drawPath(path);
+}
+
+YvPopOver::YvPopOver(QWidget* parent)
+    : QDialog(parent)
+    , m_d(std::make_unique<YvPopOverPrivate>(this))
+{
+    m_d->m_layout->setContentsMargins(QMargins() + kDefaultMargin);
+    m_d->m_layout->setSpacing(0);
+    m_d->m_layout->addWidget(m_d->m_center);
+
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+    resize(kInitialSize);
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+YvPopOver::~YvPopOver() = default;
+
+QWidget* YvPopOver::GetCentralWidget() const
+{
+    return m_d->m_center;
+}
+
+void YvPopOver::ShowPopOver(ShowPosition position, double arrowRatio, int offsetX, int offsetY)
+{
+    m_d->m_position = position;
+    if (m_d->m_customPoint) {
+        m_d->ShowAtCustomPoint();
+    } else if (parentWidget()) {
+        show();
+        g_placement = {{offsetX, offsetY}, arrowRatio};
+        m_d->UpdateLayoutMargins();
+        m_d->MoveToTarget();
+    }
+}
+
+void YvPopOver::ShowPopOver()
+{
+    if (m_d->m_customPoint) {
+        m_d->ShowAtCustomPoint();
+    } else if (parentWidget()) {
+        show();
+        m_d->m_position = FittingPosition(m_d->CurrentTarget(), size(), ScreenRects());
+        m_d->MoveToTarget();
+        m_d->UpdateLayoutMargins();
+    }
+}
+
+void YvPopOver::HidePopOver()
+{
+    m_d->m_position = Top;
+    setVisible(false);
+}
+
+void YvPopOver::SetTriggerAction(TriggerAction action)
+{
+    m_d->m_trigger = action;
+}
+
+void YvPopOver::SetCustomPosition(const QPoint& point, int offset)
+{
+    m_d->m_customPoint = point;
+    m_d->m_customOffset = offset;
+}
+
+void YvPopOver::ClearCustomPosition()
+{
+    m_d->m_customPoint.reset();
+}
+
+void YvPopOver::SetMargin(int margin)
+{
+    m_d->m_margin = margin;
+    m_d->UpdateLayoutMargins();
+}
+
+void YvPopOver::SetRadius(QString radius)
+{
+    m_d->m_radius = radius.section(QLatin1String("px"), 0, 0).toInt();
+}
+
+QString YvPopOver::Radius() const
+{
+    return QString::number(m_d->m_radius) + QLatin1String("px");
+}
+
+void YvPopOver::SetBackgroundColor(QColor color)
+{
+    m_d->m_backgroundColor = color;
+}
+
+QColor YvPopOver::BackgroundColor() const
+{
+    return m_d->m_backgroundColor;
+}
+
+void YvPopOver::SetBorderColor(QColor color)
+{
+    m_d->m_borderColor = color;
+}
+
+QColor YvPopOver::BorderColor() const
+{
+    return m_d->m_borderColor;
+}
+
+bool YvPopOver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent() || m_d->m_trigger == Manual)
+        return false;
+
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Leave)
+        HidePopOver();
+    else if ((type == QEvent::Enter && m_d->m_trigger == Hover)
+             || (type == QEvent::MouseButtonRelease && m_d->m_trigger == Click))
+        ShowPopOver();
+    return false;
+}
+
+void YvPopOver::paintEvent(QPaintEvent* event)
+{
+    if (m_d->m_customPoint)
+        paintByCustomPos(event);
+    else
+        paintByWidget(event);
+}
+
+void YvPopOver::resizeEvent(QResizeEvent* event)
+{
+    if (isVisible() && !m_d->m_customPoint && parentWidget())
+        m_d->MoveToTarget();
+    QDialog::resizeEvent(event);
+}
+
+void YvPopOver::paintByWidget(QPaintEvent*)
+{
+    m_d->Paint(BubblePathAt(size(), m_d->m_radius, m_d->m_position, g_placement.arrowRatio));
+}
+
+void YvPopOver::paintByCustomPos(QPaintEvent*)
+{
+    const Qt::Edge edge = m_d->m_position == Top ? Qt::BottomEdge : Qt::TopEdge;
+    m_d->Paint(BubblePath(size(), m_d->m_radius, edge, m_d->m_customPoint.value_or(pos()).x() - x()));
+}
+
+} // namespace YVGUI
+
+#include "moc_YvPopOver.cpp"
