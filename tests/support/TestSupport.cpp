@@ -3,6 +3,7 @@
 #include <YvGui/theme/services/YvDir.h>
 #include <YvGui/theme/services/YvMouseButtonPressFilter.h>
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QWheelEvent>
@@ -171,6 +172,40 @@ int CountPixels(const QImage& image, const QColor& color, int tolerance)
 int CountPixels(QWidget& widget, const QColor& color, int tolerance)
 {
     return CountPixels(widget.grab().toImage(), color, tolerance);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s", qPrintable(path));
+}
+
+QByteArray Mutated(QByteArray bytes, QRandomGenerator& random)
+{
+    for (int changes = random.bounded(1, 4); changes > 0 && !bytes.isEmpty(); --changes) {
+        const int at = random.bounded(bytes.size());
+        switch (random.bounded(4)) {
+        case 0:
+            bytes[at] = static_cast<char>(random.bounded(256));
+            break;
+        case 1:
+            bytes.insert(at, QByteArray::number(random.generate() >> random.bounded(32)));
+            break;
+        case 2:
+            bytes.remove(at, random.bounded(1, 16));
+            break;
+        default:
+            bytes.insert(at, bytes.mid(at, random.bounded(1, 64)));
+        }
+    }
+    return bytes;
 }
 
 Warnings::Warnings()

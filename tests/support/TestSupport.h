@@ -3,6 +3,7 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,15 @@ int CountPixels(const QImage& image, const QColor& color, int tolerance = 8);
 
 /// The same for what \a widget paints.
 int CountPixels(QWidget& widget, const QColor& color, int tolerance = 8);
+
+/// The bytes of a file; none if it does not open.
+QByteArray ReadFile(const QString& path);
+
+/// Replaces the file at \a path. Ends the test program if it cannot.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
+/// \a bytes with a few random changes: bytes replaced, digits inserted, runs cut out or repeated.
+QByteArray Mutated(QByteArray bytes, QRandomGenerator& random);
 
 /// The descendant of \a parent named \a name. Ends the test program if there is none.
 template<typename Object = QWidget>

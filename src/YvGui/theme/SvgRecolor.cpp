@@ -14,6 +14,9 @@ namespace YVGUI {
 
 namespace {
 
+/// A file that claims to be larger is damaged, and would take gigabytes.
+constexpr int kMaxSide = 8192;
+
 struct Paint
 {
     QString color;
@@ -56,10 +59,11 @@ QPixmap Render(const QByteArray& svg)
     if (svg.isEmpty())
         return {};
     QSvgRenderer renderer(svg);
-    QPixmap pixmap(renderer.defaultSize());
-    if (pixmap.isNull())
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
 
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter);

@@ -43,6 +43,7 @@ YvPopupButtonPopupContainer::YvPopupButtonPopupContainer(QWidget* owner)
     : QWidget(owner, Qt::Popup)
     , m_owner(owner)
 {
+    setAttribute(Qt::WA_StyledBackground);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins({});
     m_layout->addSpacing(0);

@@ -1,0 +1,122 @@
+// What every skin owes the library. The names come from the library's sources, so that a resource or
+// token used only in a state that no other test reaches is covered too.
+
+#include "TestSupport.h"
+
+#include <YvGui/theme/ColorTables.h>
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace YVGUI;
+using namespace Test;
+
+namespace {
+
+constexpr char kResourceInCode[] = "\"(:/Style/[^\"%]*[.][a-z]{3})\"";
+constexpr char kResourceInSheet[] = "url[(]\"?(:[^)\"]+)";
+constexpr char kTokenInCode[] = "\"((neutral|brand|status|shadow|radius|spacing|comp|font-body|font-digit)-[-a-z0-9]*\\w)\"";
+
+QStringList Matches(const QString& text, const QString& pattern)
+{
+    QStringList matches;
+    for (auto match = QRegularExpression(pattern).globalMatch(text); match.hasNext();)
+        matches << match.next().captured(1);
+    matches.removeDuplicates();
+    return matches;
+}
+
+QString LibrarySources()
+{
+    QString text;
+    for (QDirIterator file(YVGUI_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();)
+        text += QString::fromUtf8(ReadFile(file.next()));
+    return text;
+}
+
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const char* text, const char* surface)
+{
+    const double a = Luminance(Token(text)) + 0.05;
+    const double b = Luminance(Token(surface)) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+} // namespace
+
+class tst_Skins : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hasEveryResourceThatIsNamed()
+    {
+        const QStringList paths = Matches(m_sources, kResourceInCode)
+            + Matches(qApp->styleSheet(), kResourceInSheet);
+        QVERIFY(paths.size() > 10);
+        QStringList missing;
+        for (const QString& path : paths) {
+            if (QPixmap(path).isNull())
+                missing << path;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+    }
+
+    void hasEveryTokenThatIsNamed()
+    {
+        const QStringList tokens =
+            Matches(m_sources, kTokenInCode);
+        QVERIFY(tokens.size() > 40);
+        QStringList missing;
+        for (const QString& token : tokens) {
+            if (YvStyleConfigMgr::Instance().GetColorStr(token).isEmpty())
+                missing << token;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+    }
+
+    void sheetsParse()
+    {
+        Warnings warnings;
+        QLabel label("Text");
+        label.setStyleSheet(qApp->styleSheet());
+        label.grab();
+        QCOMPARE(warnings.Take(), "");
+    }
+
+    void textIsLegible()
+    {
+        for (const char* surface : {"neutral-bg-1-normal", "neutral-bg-2-normal", "neutral-bg-3-normal"}) {
+            for (const char* text : {"neutral-fg-1-normal", "neutral-fg-2-normal", "neutral-fg-3-normal",
+                                     "neutral-fg-5-normal", "brand-fg-1-normal", "status-error-fg-1-normal"})
+                QVERIFY2(Contrast(text, surface) >= 4.5, qPrintable(QString("%1 on %2").arg(text, surface)));
+        }
+        for (const char* fill : {"brand-bg-1-normal", "status-error-bg-1-normal", "status-warning-bg-1-normal"})
+            QVERIFY2(Contrast("neutral-fg-oncolor", fill) >= 4.5, fill);
+    }
+
+    void colourTablesFollowTheStyleType()
+    {
+        const auto& theme = YvStyleConfigMgr::Instance();
+        const ColorTable images = GetBackgroundImageColorMap();
+        QCOMPARE(images.size(), theme.IsKpStyleType() ? 13 : 19);
+        QCOMPARE(images[BgImageMain][0], theme.IsRuStyleType() ? "neutral-fg-on-color" : "neutral-fg-oncolor");
+        QCOMPARE(GetBackgroundBorderColorMap().contains(BorderGhostSub), !theme.IsKpStyleType());
+    }
+
+private:
+    const QString m_sources = LibrarySources();
+};
+
+YVGUI_TEST_MAIN(tst_Skins)
+
+#include "tst_Skins.moc"
