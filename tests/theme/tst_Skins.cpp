@@ -18,7 +18,8 @@ namespace {
 
 constexpr char kResourceInCode[] = "\"(:/Style/[^\"%]*[.][a-z]{3})\"";
 constexpr char kResourceInSheet[] = "url[(]\"?(:[^)\"]+)";
-constexpr char kTokenInCode[] = "\"((neutral|brand|status|shadow|radius|spacing|comp|font-body|font-digit)-[-a-z0-9]*\\w)\"";
+constexpr char kTokenInCode[] =
+    "\"((neutral|brand|status|shadow|radius|spacing|comp|font-body|font-digit)-[-a-z0-9]*\\w)\"";
 
 QStringList Matches(const QString& text, const QString& pattern)
 {
@@ -60,8 +61,7 @@ class tst_Skins : public QObject
 private slots:
     void hasEveryResourceThatIsNamed()
     {
-        const QStringList paths = Matches(m_sources, kResourceInCode)
-            + Matches(qApp->styleSheet(), kResourceInSheet);
+        const QStringList paths = Matches(m_sources, kResourceInCode) + Matches(qApp->styleSheet(), kResourceInSheet);
         QVERIFY(paths.size() > 10);
         QStringList missing;
         for (const QString& path : paths) {
@@ -73,8 +73,7 @@ private slots:
 
     void hasEveryTokenThatIsNamed()
     {
-        const QStringList tokens =
-            Matches(m_sources, kTokenInCode);
+        const QStringList tokens = Matches(m_sources, kTokenInCode);
         QVERIFY(tokens.size() > 40);
         QStringList missing;
         for (const QString& token : tokens) {

@@ -18,7 +18,7 @@ QByteArray Svg(const QByteArray& body)
     return "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='6'>" + body + "</svg>";
 }
 
-void StayUnconfigured(GuiStyleType) { }
+void StayUnconfigured(GuiStyleType) {}
 
 } // namespace
 
@@ -83,7 +83,7 @@ private slots:
     {
         const auto file = [](const QByteArray& before) {
             return "<r><Other/><Config>" + before
-                + "<ColorDefinition><a>1</a><!-- c --><b> #FF0000\n</b><a>2</a></ColorDefinition></Config></r>";
+                   + "<ColorDefinition><a>1</a><!-- c --><b> #FF0000\n</b><a>2</a></ColorDefinition></Config></r>";
         };
         QCOMPARE(ParseTokenFile(file("")), TokenDictionary({{"a", "2"}, {"b", "#FF0000"}}));
         QVERIFY(ParseTokenFile(file("<!-- first -->")).isEmpty());

@@ -39,8 +39,9 @@ class tst_WndSplit : public QObject
 private slots:
     void windowsTileTheContainer()
     {
-        const WndSplitLayout layouts[] = {Layout("4", 2), Layout("6", 3, {{0, 0, 2, 2}}), Layout("8", 4, {{0, 0, 3, 3}}),
-                                          Layout("13", 4, {{1, 1, 2, 2}}), Layout("64", 8)};
+        const WndSplitLayout layouts[] = {Layout("4", 2), Layout("6", 3, {{0, 0, 2, 2}}),
+                                          Layout("8", 4, {{0, 0, 3, 3}}), Layout("13", 4, {{1, 1, 2, 2}}),
+                                          Layout("64", 8)};
         CustomWndSplitConfig writer({});
         for (const WndSplitLayout& layout : layouts)
             QVERIFY(writer.AddLayout(m_path, layout));

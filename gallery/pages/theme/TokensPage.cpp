@@ -102,6 +102,7 @@ void Build(Page& page)
     AddIcons(page);
 }
 
-const PageRegistration registration("theme/tokens", "Design tokens", "The colours, type and icons of this skin.", Build);
+const PageRegistration registration("theme/tokens", "Design tokens", "The colours, type and icons of this skin.",
+                                    Build);
 
 } // namespace

@@ -200,7 +200,9 @@ void YvPainterHelper::DrawBorder(QPushButton* button, const QStyleOptionButton& 
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, !crisp);
-    painter.drawRoundedRect(crisp ? button->rect().adjusted(0, 0, -1, -1) : button->rect(), radius, radius);
+    // A smooth line runs through the middle of the outermost pixels; on their edge, half of it would be clipped.
+    const QRectF outline = button->rect().adjusted(0, 0, -1, -1);
+    painter.drawRoundedRect(crisp ? outline : outline.translated(0.5, 0.5), radius, radius);
 }
 
 QColor YvPainterHelper::GetColor(QStyle::State state) const

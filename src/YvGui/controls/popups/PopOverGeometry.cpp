@@ -21,10 +21,10 @@ struct Placement
 
 /// Indexed by position.
 constexpr Placement kPlacements[] = {
-    {Qt::BottomEdge, Align::Center, 0.5}, {Qt::LeftEdge, Align::Center, 0.5},  {Qt::TopEdge, Align::Center, 0.5},
-    {Qt::RightEdge, Align::Center, 0.5},  {Qt::BottomEdge, Align::End, 0.9},   {Qt::BottomEdge, Align::Start, 0.1},
-    {Qt::TopEdge, Align::End, 0.9},       {Qt::TopEdge, Align::Start, 0.1},    {Qt::RightEdge, Align::Start, 0.15},
-    {Qt::RightEdge, Align::End, 0.85},    {Qt::LeftEdge, Align::Start, 0.15},  {Qt::LeftEdge, Align::End, 0.85},
+    {Qt::BottomEdge, Align::Center, 0.5}, {Qt::LeftEdge, Align::Center, 0.5}, {Qt::TopEdge, Align::Center, 0.5},
+    {Qt::RightEdge, Align::Center, 0.5},  {Qt::BottomEdge, Align::End, 0.9},  {Qt::BottomEdge, Align::Start, 0.1},
+    {Qt::TopEdge, Align::End, 0.9},       {Qt::TopEdge, Align::Start, 0.1},   {Qt::RightEdge, Align::Start, 0.15},
+    {Qt::RightEdge, Align::End, 0.85},    {Qt::LeftEdge, Align::Start, 0.15}, {Qt::LeftEdge, Align::End, 0.85},
     {Qt::BottomEdge, Align::Center, {}},  {Qt::TopEdge, Align::End, {}},
 };
 
@@ -49,7 +49,7 @@ int AlignedStart(Align align, int center, int targetLength, int length)
 QMargins ArrowBand(Qt::Edge edge)
 {
     return QMargins(edge == Qt::LeftEdge, edge == Qt::TopEdge, edge == Qt::RightEdge, edge == Qt::BottomEdge)
-        * kArrowDepth;
+           * kArrowDepth;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include <YvGui/controls/popups/YvPopConfirm.h>
 
+#include <YvGui/common/ButtonOrder_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/controls/buttons/YvErrorButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
-#include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -70,9 +70,7 @@ void YvPopConfirmPrivate::SetupUi(QWidget* center)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(kButtonSpacing);
     buttonRow->addStretch();
-    buttonRow->addWidget(m_ok);
-    buttonRow->addWidget(m_errorOk);
-    buttonRow->insertWidget(YvStyleConfigMgr::Instance().IsOkShowRight() ? 1 : -1, m_cancel);
+    AddInOkCancelOrder(buttonRow, {m_ok, m_errorOk}, m_cancel);
 
     auto* layout = new QVBoxLayout(center);
     layout->setContentsMargins({});

@@ -65,7 +65,8 @@ QRect SplitWindowRect(const WndSplitLayout& layout, const WndSplitCell& cell, in
     const int cellWidth = room.width() / layout.columnCount;
     const int cellHeight = room.height() / layout.rowCount;
     const bool fullGrid = qint64(layout.columnCount) * layout.rowCount == wndSize;
-    const Share x = ShareOf(Qt::Horizontal, cell.column, cell.row, room.width() % layout.columnCount, wndSize, fullGrid);
+    const Share x =
+        ShareOf(Qt::Horizontal, cell.column, cell.row, room.width() % layout.columnCount, wndSize, fullGrid);
     const Share y = ShareOf(Qt::Vertical, cell.row, cell.column, room.height() % layout.rowCount, wndSize, fullGrid);
 
     // Cells come from a file; no widget lies beyond this, and sums of two such values stay in range.
