@@ -4,10 +4,10 @@
 #include "Page.h"
 
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/views/combos/YvComboBox.h>
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -123,7 +123,7 @@ QWidget* GalleryWindow::CreateSidebar()
 
 QWidget* GalleryWindow::CreateSkinChooser()
 {
-    auto* chooser = new QComboBox;
+    auto* chooser = new YVGUI::YvComboBox;
     chooser->setToolTip(tr("Skin"));
     for (const char* name : kSkinNames)
         chooser->addItem(name);

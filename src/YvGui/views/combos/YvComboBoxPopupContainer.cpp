@@ -1,6 +1,6 @@
 #include <YvGui/views/combos/YvComboBoxPopupContainer.h>
 
-#include <YvGui/views/combos/ComboGeometry_p.h>
+#include <YvGui/views/combos/ComboInput_p.h>
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -9,15 +9,6 @@
 namespace YVGUI {
 
 namespace {
-
-bool WouldOpen(const QComboBox* box, const QPoint& globalPosition)
-{
-    const QPoint position = box->mapFromGlobal(globalPosition);
-    if (!box->rect().contains(position))
-        return false;
-    const QStyle::SubControl part = ComboPartAt(box, position);
-    return box->isEditable() ? part == QStyle::SC_ComboBoxArrow : part != QStyle::SC_None;
-}
 
 /// Whether \a position of a panel lies on a field of \a size from which the panel hangs.
 bool IsOnFieldAbove(const QPoint& position, const QSize& size)
@@ -40,7 +31,7 @@ void YvComboBoxPopupContainer::mousePressEvent(QMouseEvent* event)
 
     if (const auto* box = qobject_cast<const QComboBox*>(field)) {
         // Replayed to the box, the press that closes the panel would open it again.
-        setAttribute(Qt::WA_NoMouseReplay, WouldOpen(box, event->globalPos()));
+        setAttribute(Qt::WA_NoMouseReplay, OpensAt(box, box->mapFromGlobal(event->globalPos())));
         hide();
     }
     if (!alive)

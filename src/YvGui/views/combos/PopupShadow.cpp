@@ -1,0 +1,38 @@
+#include <YvGui/views/combos/PopupShadow_p.h>
+
+#include <YvGui/common/FormSetup_p.h>
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+namespace YVGUI {
+
+namespace {
+
+constexpr QPointF kShadowOffset(0, 6);
+constexpr qreal kShadowBlurRadius = 15;
+constexpr QRgb kShadowColor = qRgba(0, 0, 0, 40);
+
+} // namespace
+
+void MakeBarePopup(QWidget* window)
+{
+    window->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QLabel* MakeShadowLabel(QWidget* window)
+{
+    auto* label = MakeNamed<QLabel>(kShadowLabelName, window);
+    label->setStyleSheet(QStringLiteral("QLabel{ background: rgb(255, 255, 255); border-radius: 4px; }"));
+
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setOffset(kShadowOffset);
+    shadow->setBlurRadius(kShadowBlurRadius);
+    shadow->setColor(QColor::fromRgba(kShadowColor));
+    label->setGraphicsEffect(shadow);
+    label->show();
+    return label;
+}
+
+} // namespace YVGUI
