@@ -1,0 +1,116 @@
+#include <YvGui/controls/popups/YvShadowMenu.h>
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace YVGUI {
+
+namespace {
+
+constexpr QMargins kShadowMargins(6, 4, 6, 10);
+constexpr QPoint kMenuOffset(kShadowMargins.left(), 0);
+constexpr QPointF kShadowOffset(0, 6);
+constexpr int kBlurRadius = 15;
+constexpr QColor kShadowColor(0, 0, 0, 40);
+constexpr int kSettleMs = 1;
+
+} // namespace
+
+class YvShadowMenuPrivate
+{
+public:
+    QPointer<YvMenu> m_menu;
+    QLabel* m_panel = nullptr;
+};
+
+YvShadowMenu::YvShadowMenu(QWidget* parent)
+    : YvShadowMenu(QString(), parent)
+{
+}
+
+YvShadowMenu::YvShadowMenu(const QString& title, QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    , m_d(std::make_unique<YvShadowMenuPrivate>())
+{
+    Init(title);
+}
+
+YvShadowMenu::~YvShadowMenu()
+{
+    delete m_d->m_menu;
+}
+
+YvMenu* YvShadowMenu::GetMenu() const
+{
+    return m_d->m_menu;
+}
+
+QAction* YvShadowMenu::exec()
+{
+    return m_d->m_menu ? m_d->m_menu->exec() : nullptr;
+}
+
+QAction* YvShadowMenu::exec(const QPoint& position, QAction* atAction)
+{
+    return m_d->m_menu ? m_d->m_menu->exec(position + kMenuOffset, atAction) : nullptr;
+}
+
+void YvShadowMenu::popup(const QPoint& position, QAction* atAction)
+{
+    if (m_d->m_menu)
+        m_d->m_menu->popup(position + kMenuOffset, atAction);
+}
+
+void YvShadowMenu::resizeEvent(QResizeEvent*)
+{
+    m_d->m_panel->setGeometry(rect().marginsRemoved(kShadowMargins));
+}
+
+void YvShadowMenu::OnMenuShow()
+{
+    ShowWnd(true);
+}
+
+void YvShadowMenu::OnMenuHide()
+{
+    ShowWnd(false);
+}
+
+void YvShadowMenu::Init(const QString& title)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_d->m_panel = new QLabel(this);
+    m_d->m_panel->setStyleSheet(QStringLiteral("QLabel{ background: rgb(255, 255, 255); border-radius: 4px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(m_d->m_panel);
+    shadow->setOffset(kShadowOffset);
+    shadow->setBlurRadius(kBlurRadius);
+    shadow->setColor(kShadowColor);
+    m_d->m_panel->setGraphicsEffect(shadow);
+    m_d->m_panel->show();
+
+    m_d->m_menu = new YvMenu(title);
+    m_d->m_menu->setWindowFlag(Qt::NoDropShadowWindowHint);
+    connect(m_d->m_menu, &YvMenu::SgnShow, this, &YvShadowMenu::OnMenuShow);
+    connect(m_d->m_menu, &YvMenu::SgnHide, this, &YvShadowMenu::OnMenuHide);
+}
+
+void YvShadowMenu::ShowWnd(bool show)
+{
+    // A moment later, when the menu's window exists and has settled.
+    QTimer::singleShot(kSettleMs, this, [this, show] {
+        if (!m_d->m_menu)
+            return;
+        if (show)
+            setGeometry(m_d->m_menu->geometry().marginsAdded(kShadowMargins));
+        setVisible(show);
+        if (m_d->m_menu->isVisible())
+            m_d->m_menu->raise();
+    });
+}
+
+} // namespace YVGUI
+
+#include "moc_YvShadowMenu.cpp"
