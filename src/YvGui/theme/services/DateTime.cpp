@@ -1,5 +1,7 @@
 #include <YvGui/theme/services/DateTime.h>
 
+#include <YvGui/platform/LocalClock_p.h>
+
 #include <QLocale>
 #include <QTimeZone>
 
@@ -7,12 +9,38 @@ namespace YVGUI {
 
 namespace {
 
-constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerDay = 24 * 3600;
 
 QLocale DisplayLocale()
 {
     const QLocale system = QLocale::system();
     return system.language() == QLocale::Chinese ? QLocale(QLocale::Chinese, QLocale::China) : system;
+}
+
+/// The instant that \a dateTime stands for. Qt takes a skipped time back to before the gap, so such a
+/// time is read here as a clock would show it that had not been put forward.
+qint64 InstantOf(const QDateTime& dateTime)
+{
+    const QDateTime wallTime(dateTime.date(), dateTime.time(), Qt::UTC);
+    if (dateTime.isValid() || !wallTime.isValid())
+        return dateTime.toSecsSinceEpoch();
+
+    const qint64 seconds = wallTime.toSecsSinceEpoch();
+    return seconds - LocalClockAt(seconds - kSecondsPerDay).value_or(LocalClock()).utcOffset;
+}
+
+/// The first instant at which the clock showed what it shows at \a seconds. Not every zone goes back
+/// by a whole hour.
+qint64 FirstReading(qint64 seconds)
+{
+    const auto now = LocalClockAt(seconds);
+    const auto dayBefore = LocalClockAt(seconds - kSecondsPerDay);
+    if (!now || !dayBefore || dayBefore->utcOffset <= now->utcOffset)
+        return seconds;
+
+    const qint64 candidate = seconds - (dayBefore->utcOffset - now->utcOffset);
+    const auto then = LocalClockAt(candidate);
+    return then && then->utcOffset == dayBefore->utcOffset ? candidate : seconds;
 }
 
 } // namespace
@@ -40,13 +68,9 @@ QDateTime CTimeConvert::ConvertToTime(qint64 seconds, int utcOffset)
 
 QDateTime CTimeConvert::UpdateTime(const QDateTime& dateTime, bool earlier)
 {
-    const qint64 seconds = dateTime.toSecsSinceEpoch();
-    QDateTime result = dateTime.isValid() ? dateTime : QDateTime::fromSecsSinceEpoch(seconds);
-    if (!earlier || result.isDaylightTime())
-        return result;
-
-    const QDateTime hourBefore = QDateTime::fromSecsSinceEpoch(seconds - kSecondsPerHour);
-    return hourBefore.isDaylightTime() ? hourBefore : result;
+    const qint64 seconds = InstantOf(dateTime);
+    const qint64 wanted = earlier ? FirstReading(seconds) : seconds;
+    return dateTime.isValid() && wanted == seconds ? dateTime : QDateTime::fromSecsSinceEpoch(wanted);
 }
 
 } // namespace YVGUI

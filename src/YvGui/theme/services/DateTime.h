@@ -23,8 +23,8 @@ public:
     /// The moment \a seconds after the epoch, in the zone \a utcOffset seconds ahead of UTC.
     static QDateTime ConvertToTime(qint64 seconds, int utcOffset);
 
-    /// Turns a local time that the clock skips into a valid one. With \a earlier, a time in the hour
-    /// after daylight saving ends becomes the first instance of that wall-clock time.
+    /// Moves a local time that the clock skips forward by the length of the gap. With \a earlier, a
+    /// wall-clock time that occurs twice as daylight saving ends becomes its first instance.
     static QDateTime UpdateTime(const QDateTime& dateTime, bool earlier);
 };
 

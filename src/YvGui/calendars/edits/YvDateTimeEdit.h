@@ -1,0 +1,120 @@
+#pragma once
+
+#include <YvGui/Export.h>
+
+#include <QDateTimeEdit>
+
+#include <memory>
+
+namespace YVGUI {
+
+class YvTimeCalendar;
+
+/// The library's date-time field, for 1971 to 2037. A press opens a YvTimeCalendar.
+///
+/// It has that pop-up and its icon only while calendarPopup() is on. The skin switches it on at each
+/// polish; to do without, give the field the style sheet "qproperty-calendarPopup: false".
+///
+/// Two fields make a range:
+/// \code
+/// end->SetStartCalendar(false);
+/// end->SetRestrcitDateRange(7);
+/// connect(start, &YvDateTimeEdit::SgnStartDateChanged, end, &YvDateTimeEdit::OnStartDateTimeChanged);
+/// \endcode
+class YVGUI_EXPORT YvDateTimeEdit : public QDateTimeEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool error READ errorState WRITE setErrorState)
+
+public:
+    /// The side of the field on which the error bubble stands.
+    enum ErrorHintDisplayPosition : int { HintRight = 0, HintLeft = 1, HintTop = 2, HintBottom = 3 };
+
+    /// Shows today at 00:00:00, in the theme's time format.
+    explicit YvDateTimeEdit(QWidget* parent = nullptr);
+    ~YvDateTimeEdit() override;
+
+    /// Sets the value, moved past the gap if the clock skips it, and emits SgnStartDateChanged().
+    void SetCurTime(const QDateTime& dateTime);
+    /// With \a enable, a press on the text puts the cursor there; only one beside it opens the pop-up.
+    /// The Ru skins always behave so.
+    void SetEditEnable(bool enable);
+
+    /// False makes this the end field of a range.
+    void SetStartCalendar(bool start);
+    /// How many days an end field accepts, counted from the start of the range.
+    void SetRestrcitDateRange(int days);
+
+    /// \name The pop-up
+    /// See the operations of YvTimeCalendar.
+    ///@{
+    YvTimeCalendar* GetTimeCalendar() const;
+    /// Returns 0.
+    int SetRecordDate(int year, int month, int day, bool record);
+    /// Removes the marks of days.
+    void ClearHasRecord();
+    void SetRecordHour(int hour, bool record);
+    /// Removes the marks of hours.
+    void ClearHoursRecord();
+    void SetDateBeforeAfterUnsel(const QDate& limit, bool after);
+    void SetTimeEditVisible(bool visible);
+    void SetTimeVisible(bool visible);
+    void SetTimeBtnsVisible(bool visible);
+    void SetNowOkBtnVisible(bool visible);
+    ///@}
+
+    /// \name Errors
+    ///@{
+    /// With \a show, gives the field the error look and shows \a text in a bubble that is a child of
+    /// \a anchor; an empty text does nothing. Without \a show, takes both away.
+    void showErrorHint(QWidget* anchor, bool show, QString text);
+    /// HintTop by default. An unknown value acts as HintBottom.
+    void setShowErrorHintPosition(ErrorHintDisplayPosition position);
+    /// Stores the state; the look follows at the next polish.
+    void setErrorState(bool error);
+    bool errorState() const;
+    ///@}
+
+    /// These two hide Qt's, to tell the skin. A disabled field does not look read-only.
+    void setEnabled(bool enabled);
+    void setReadOnly(bool readOnly);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    /// A pick lies in another month than the value did. The record marks are gone: supply the new ones.
+    void SgnYearMonthChanged(int iYear, int iMonth);
+    /// Follows every pick and SetCurTime().
+    void SgnStartDateChanged(QDate date);
+    /// The pop-up is about to be turned to the value and shown. It takes marks only for the month it is
+    /// on, so supply those through a queued connection.
+    void SignalShowCalendar();
+    /// An hour button was double-clicked; \a dateTime is that hour of the field's date.
+    void SignalTimeShortcutBtnClicked(QDateTime dateTime);
+
+public slots:
+    /// The range now starts on \a start. The value becomes the last second of that day.
+    void OnStartDateTimeChanged(QDate start);
+    void OnTimeShortcutBtnClicked(int iHour);
+    /// Sets the time to the full hour.
+    void OnHourChanged(int iHour);
+    /// Repairs a value that the clock skips.
+    void OnDateTimeChanged(QDateTime dt);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void OnUpdateTime();
+    void OnCalendarHide();
+
+private:
+    void ShowCalendar();
+    bool OpensOnPress() const;
+    void LimitToRange();
+
+    const std::unique_ptr<class YvDateTimeEditPrivate> m_d;
+};
+
+} // namespace YVGUI

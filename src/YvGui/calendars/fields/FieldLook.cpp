@@ -1,0 +1,76 @@
+#include <YvGui/calendars/fields/FieldLook_p.h>
+
+#include <YvGui/common/Polish_p.h>
+#include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/theme/ColorTables.h>
+#include <YvGui/theme/SvgRecolor.h>
+
+#include <QAbstractSpinBox>
+#include <QEvent>
+#include <QPainter>
+
+namespace YVGUI {
+
+namespace {
+
+constexpr int kIconMargin = 8;
+
+class HoverArrows : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
+            return false;
+
+        if (auto* field = qobject_cast<QAbstractSpinBox*>(watched)) {
+            const bool show = event->type() == QEvent::Enter && field->isEnabled() && !field->isReadOnly();
+            field->setButtonSymbols(show ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+        }
+        return false;
+    }
+};
+
+QPixmap CalendarIcon(QStyle::State state)
+{
+    const auto recoloured = [](ColorState color) { return GetConvertPixmap(BgImageGhostSub, color, kCalendarIcon); };
+    if (!state.testFlag(QStyle::State_Enabled))
+        return recoloured(ColorStateDisabled);
+    if (state.testFlag(QStyle::State_On))
+        return recoloured(ColorStatePressed);
+    if (state.testFlag(QStyle::State_MouseOver))
+        return recoloured(ColorStateHover);
+    return state.testFlag(QStyle::State_Sunken) ? recoloured(ColorStatePressed) : SkinPixmap(kCalendarIcon);
+}
+
+} // namespace
+
+void SetReadOnlyStatus(QWidget* field, bool readOnly)
+{
+    SetStyleProperty(field, "Status", readOnly ? "ReadOnly" : "");
+}
+
+void ShowArrowsOnHover(QAbstractSpinBox* field)
+{
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    field->installEventFilter(new HoverArrows(field));
+}
+
+QRect TrailingIconRect(const QWidget* field, const QSize& size)
+{
+    return {QPoint(field->width() - kIconMargin - size.width(), (field->height() - size.height()) / 2), size};
+}
+
+void PaintTrailingIcon(QWidget* field, const QPixmap& icon)
+{
+    QPainter(field).drawPixmap(TrailingIconRect(field, icon.size() / icon.devicePixelRatio()), icon);
+}
+
+void PaintCalendarIcon(QWidget* field, QStyle::State state)
+{
+    PaintTrailingIcon(field, CalendarIcon(state));
+}
+
+} // namespace YVGUI

@@ -1,0 +1,48 @@
+#include <YvGui/calendars/panels/PanelLook_p.h>
+
+#include <YvGui/common/Boxes_p.h>
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+
+namespace YVGUI {
+
+namespace {
+
+constexpr QMargins kShadowRoom(5, 5, 5, 5);
+constexpr int kShadowAlpha = 31;
+constexpr qreal kShadowBlur = 18;
+
+} // namespace
+
+int TimeRowHeight()
+{
+    return BySkin(44, 56);
+}
+
+QFrame* AddPanelFrame(QWidget* panel, const char* layoutName)
+{
+    panel->setAttribute(Qt::WA_StyledBackground);
+    auto* frame = AddNamed<QFrame>(MakeColumn(layoutName, panel), "frame");
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    return frame;
+}
+
+void GivePopupLook(QFrame* frame)
+{
+    if (!IsWhiteBlueSkin())
+        return;
+
+    QWidget* panel = frame->parentWidget();
+    panel->layout()->setContentsMargins(kShadowRoom);
+    panel->setAttribute(Qt::WA_TranslucentBackground);
+    panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+
+    auto* shadow = new QGraphicsDropShadowEffect(frame);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(0, 0, 0, kShadowAlpha));
+    shadow->setBlurRadius(kShadowBlur);
+    frame->setGraphicsEffect(shadow);
+}
+
+} // namespace YVGUI
