@@ -6,19 +6,28 @@
 
 namespace YVGUI {
 
-QStyle::SubControl ComboPartAt(const QComboBox* box, const QPoint& position)
+namespace {
+
+bool IsArrow(const QComboBox* box, const QPoint& position)
 {
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_ComboBoxArrow;
-    return box->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, position, box);
+    return box->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, position, box) == QStyle::SC_ComboBoxArrow;
+}
+
+} // namespace
+
+bool IsArrowOfOpenBox(const QComboBox* box, const QWidget* dropDown, const QPoint& position)
+{
+    return dropDown && dropDown->isVisible() && IsArrow(box, position);
 }
 
 bool OpensAt(const QComboBox* box, const QPoint& position)
 {
-    return box->isEditable() ? ComboPartAt(box, position) == QStyle::SC_ComboBoxArrow : box->rect().contains(position);
+    return box->isEditable() ? IsArrow(box, position) : box->rect().contains(position);
 }
 
 bool IsClosingKey(const QEvent* event)
@@ -31,8 +40,8 @@ bool IsClosingKey(const QEvent* event)
 
 bool IsPointerOnClearButton(const QComboBox* box)
 {
-    return !box->currentText().isEmpty()
-           && ComboPartAt(box, box->mapFromGlobal(QCursor::pos())) == QStyle::SC_ComboBoxArrow;
+    return box->isVisible() && box->isEnabled() && !box->currentText().isEmpty()
+           && IsArrow(box, box->mapFromGlobal(QCursor::pos()));
 }
 
 } // namespace YVGUI

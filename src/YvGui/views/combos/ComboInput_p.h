@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QStyle>
-
 class QComboBox;
 class QEvent;
+class QPoint;
+class QWidget;
 
 namespace YVGUI {
 
-/// The part of \a box at \a position, as its style sees it.
-QStyle::SubControl ComboPartAt(const QComboBox* box, const QPoint& position);
+/// Whether \a position is on the arrow of \a box while \a dropDown, which may be null, is showing.
+bool IsArrowOfOpenBox(const QComboBox* box, const QWidget* dropDown, const QPoint& position);
 
 /// Whether a press at \a position would open \a box.
 bool OpensAt(const QComboBox* box, const QPoint& position);
@@ -16,8 +16,8 @@ bool OpensAt(const QComboBox* box, const QPoint& position);
 /// Whether \a event is a press of Escape, Return or Enter, the keys that close a drop-down.
 bool IsClosingKey(const QEvent* event);
 
-/// Whether the pointer is on the arrow of \a box while the box has a text, so that the arrow can
-/// act as a clear button.
+/// Whether the pointer is on the arrow of \a box while the box is in use and has a text, so that
+/// the arrow can act as a clear button.
 bool IsPointerOnClearButton(const QComboBox* box);
 
 } // namespace YVGUI

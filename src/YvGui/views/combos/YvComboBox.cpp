@@ -83,7 +83,7 @@ void YvComboBoxPrivate::ShowClearButton(bool wanted)
 /// Returns whether it emptied the box, in which case a slot may have deleted the box and this object.
 bool YvComboBoxPrivate::ClearIfPointedAt()
 {
-    if (!m_hasClearButton || !m_box->isVisible() || !m_box->isEnabled() || !IsPointerOnClearButton(m_box))
+    if (!m_hasClearButton || !IsPointerOnClearButton(m_box))
         return false;
 
     ShowClearButton(false);
