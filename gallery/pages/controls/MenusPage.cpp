@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <YvGui/controls/buttons/YvDropButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
@@ -88,8 +89,42 @@ void AddMenus(Page& page)
     section->AddRow("With a shadow", {MakeOpener(page, "Layout", "shadow", MakeLayoutMenu(page))});
 }
 
+YvDropButton* MakeDropButton(Page& page, DropButtonType type, const QString& text, const char* icon = nullptr)
+{
+    auto* button = new YvDropButton(text, &page);
+    button->SetDropType(type);
+    if (icon)
+        button->SetBackgroundImage(Icon(icon));
+    button->AddActionItem({1, "Video clip", "clip"});
+    button->AddActionItem({2, "Snapshots", "snapshots"});
+    button->AddActionItem({3, "Audio only", "audio", false});
+    button->AddActionItem({4, "Evidence package with player and signatures", "evidence"});
+    QObject::connect(button, qOverload<QString>(&YvDropButton::SignalBtnClicked), &page,
+                     [&page](const QString& key) { page.Report("Export: " + key); });
+    return button;
+}
+
+void AddDropButtons(Page& page)
+{
+    Section* section =
+        page.AddSection("Drop buttons", "Each kind plain, with an icon, as an icon alone, and disabled.");
+    const std::pair<const char*, DropButtonType> kinds[] = {
+        {"Main", Main}, {"Secondary", Sub}, {"Ghost", GhostMain}, {"Quiet ghost", GhostSub}};
+    for (const auto& [caption, type] : kinds) {
+        YvDropButton* plain = MakeDropButton(page, type, "Export");
+        YvDropButton* iconOnly = MakeDropButton(page, type, {}, "download");
+        iconOnly->SetOnlyIconWidth();
+        YvDropButton* disabled = MakeDropButton(page, type, "Export");
+        disabled->setEnabled(false);
+        section->AddRow(caption, {plain, MakeDropButton(page, type, "Export", "download"), iconOnly, disabled});
+        if (type == Sub)
+            page.AddShot("drop", plain, [plain] { plain->click(); });
+    }
+}
+
 void Build(Page& page)
 {
+    AddDropButtons(page);
     AddMenus(page);
 }
 

@@ -3,8 +3,10 @@
 #include <YvGui/controls/toggles/YvCheckBox.h>
 #include <YvGui/controls/toggles/YvRadioButton.h>
 #include <YvGui/controls/toggles/YvRadioButtonGroup.h>
+#include <YvGui/controls/toggles/YvSwitchButton.h>
 
 #include <QHBoxLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -102,10 +104,46 @@ void AddRadioButtons(Page& page)
     section->AddRow("On a picture", {MakePicture({modes[0], modes[1]})});
 }
 
+/// A switch whose device takes a moment to apply each change.
+YvSwitchButton* MakeSlowSwitch(Page& page)
+{
+    auto* toggle = new YvSwitchButton(&page);
+    QObject::connect(toggle, &YvSwitchButton::toggled, toggle, [&page, toggle](bool on) {
+        toggle->SetLoading(true);
+        QTimer::singleShot(1200, toggle, [&page, toggle, on] {
+            toggle->SetLoading(false);
+            page.Report(on ? "The wiper is on" : "The wiper is off");
+        });
+    });
+    return toggle;
+}
+
+void AddSwitches(Page& page)
+{
+    Section* section = page.AddSection("Switches");
+    const auto addPair = [&](const QString& caption, const std::function<void(YvSwitchButton*)>& setUp) {
+        const QList<YvSwitchButton*> pair{new YvSwitchButton(&page), new YvSwitchButton(&page)};
+        pair[0]->setToggle(true);
+        std::for_each(pair.begin(), pair.end(), setUp);
+        section->AddRow(caption, {pair[0], pair[1]});
+    };
+    addPair("On and off", [&page](YvSwitchButton* toggle) {
+        QObject::connect(toggle, &YvSwitchButton::toggled, &page,
+                         [&page](bool on) { page.Report(on ? "Armed" : "Disarmed"); });
+    });
+    addPair("Disabled", [](YvSwitchButton* toggle) { toggle->setEnabled(false); });
+    addPair("Loading", [&page](YvSwitchButton* toggle) {
+        toggle->SetLoading(true);
+        page.MarkAnimated(toggle);
+    });
+    section->AddRow("A slow device", {MakeSlowSwitch(page)});
+}
+
 void Build(Page& page)
 {
     AddCheckBoxes(page);
     AddRadioButtons(page);
+    AddSwitches(page);
 }
 
 const PageRegistration registration("controls/toggles", "Toggles", "Check boxes, radio buttons and switches.", Build);

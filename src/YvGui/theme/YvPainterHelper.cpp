@@ -252,6 +252,23 @@ bool YvPainterHelper::IsHaveImage() const
     return !m_normal.path.isEmpty();
 }
 
+bool YvPainterHelper::IsNormalUnrecoloured() const
+{
+    return m_normalUnrecoloured;
+}
+
+int YvPainterHelper::ImageAlign() const
+{
+    return m_alignment;
+}
+
+QPixmap YvPainterHelper::Recolored(const QString& path, QStyle::State state) const
+{
+    if (StateOf(state) == ColorStateDisabled || m_imageRole == BgImageSub)
+        return PixmapColorChange(GetColor(state), path, m_vecString);
+    return PixmapColorChange(GetColor(state), path, m_svgKey);
+}
+
 void YvPainterHelper::SetRoles(int image, int checkedImage, int border, int checkedBorder)
 {
     m_imageRole = image;
@@ -288,9 +305,7 @@ QPixmap YvPainterHelper::MakeImage(const QString& path, QStyle::State state) con
     const ColorState slot = StateOf(state);
     if (m_keepColors || (m_normalUnrecoloured && slot == ColorStateNormal && !ShowsCheckedLook(state)))
         return QPixmap(path);
-    if (slot == ColorStateDisabled || m_imageRole == BgImageSub)
-        return PixmapColorChange(GetColor(state), path, m_vecString);
-    return PixmapColorChange(GetColor(state), path, m_svgKey);
+    return Recolored(path, state);
 }
 
 } // namespace YVGUI

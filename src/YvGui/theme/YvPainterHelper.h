@@ -83,6 +83,10 @@ protected:
     bool GetBorderColor(QStyle::State state, QColor& color) const;
     QPixmap GetImage(const QStyleOptionButton& option);
     bool IsHaveImage() const;
+    bool IsNormalUnrecoloured() const;
+    int ImageAlign() const;
+    /// The SVG at \a path, recoloured as the icon is in \a state.
+    QPixmap Recolored(const QString& path, QStyle::State state) const;
 
     /// Sets all four roles: two YvBgImageType and two BorderRole values.
     void SetRoles(int image, int checkedImage, int border, int checkedBorder);

@@ -1,8 +1,8 @@
 #include <YvGui/controls/containers/YvScrollArea.h>
 
+#include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 
-#include <QBoxLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -59,15 +59,6 @@ bool HasLostItsWindow(const QWidget& container)
                         [&container](const QWindow* window) { return window->size() == container.size(); });
 }
 
-template<typename Layout>
-Layout* MakeTightLayout(const char* name)
-{
-    auto* layout = MakeNamed<Layout>(name);
-    layout->setSpacing(0);
-    layout->setContentsMargins({});
-    return layout;
-}
-
 } // namespace
 
 class YvScrollAreaPrivate
@@ -101,15 +92,13 @@ void YvScrollAreaPrivate::BuildForm(QWidget* owner)
     m_verticalBar = MakeNamed<QScrollBar>("vbar", Qt::Vertical, owner);
     m_horizontalBar = MakeNamed<QScrollBar>("hbar", Qt::Horizontal, owner);
 
-    auto* row = MakeTightLayout<QHBoxLayout>("horizontalLayout");
+    auto* row = MakeRow("horizontalLayout");
     row->addWidget(m_viewport);
     row->addWidget(m_verticalBar);
-    auto* column = MakeTightLayout<QVBoxLayout>("verticalLayout");
+    auto* column = MakeColumn("verticalLayout");
     column->addLayout(row);
     column->addWidget(m_horizontalBar);
-    auto* outer = MakeTightLayout<QHBoxLayout>("horizontalLayout_2");
-    outer->addLayout(column);
-    owner->setLayout(outer);
+    MakeRow("horizontalLayout_2", owner)->addLayout(column);
 }
 
 void YvScrollAreaPrivate::Update()
