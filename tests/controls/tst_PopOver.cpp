@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 
 #include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
+#include <YvGui/controls/buttons/YvMultiSelectButton.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
 #include <YvGui/controls/popups/YvPopConfirm.h>
 
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 
 using namespace YVGUI;
 using namespace Test;
@@ -201,6 +204,56 @@ private slots:
             QVERIFY(!OpenPopup());
         }
         QCOMPARE(clicks.size(), 0);
+    }
+
+    void multiSelectButtonReportsEnabledEntries()
+    {
+        Stage stage;
+        YvMultiSelectButton button(&stage.window);
+        button.SetBtnParams({{}, 60, 0, 0, {{"One", "1"}, {"Two", "2", false}, {"Three", "3"}}});
+        button.show();
+        QCOMPARE(button.size(), QSize(60, 32));
+        QSignalSpy chosen(&button, &YvMultiSelectButton::SignalBtnClicked);
+        auto* list = button.findChild<QListView*>();
+        const auto press = [&](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(row, 0)).center());
+        };
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(button.isChecked());
+        QCOMPARE(OpenPopup()->height(), 102);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        button.SetMenuEnable(false, "1");
+        press(0);
+        press(1);
+        QVERIFY(OpenPopup() && chosen.isEmpty());
+        press(2);
+        QVERIFY(!OpenPopup() && !button.isChecked());
+        QCOMPARE(chosen, QList<QVariantList>{{"3"}});
+
+        button.SetPopMenuWidgetShow(false);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(!OpenPopup());
+    }
+
+    void multiSelectButtonTintsMissingStates()
+    {
+        Stage stage;
+        YvMultiSelectButton button(&stage.window);
+        button.show();
+        button.SetImageDisableColor(Qt::magenta);
+        button.SetImageCheckColor(Qt::green);
+        const QString star = ":/Style/icons/star-filled.svg";
+        button.SetBtnParams({QVariant::fromValue(ItemPixmapValue{{0, star}, {3, star}}), 0, 0, 0, {}});
+        const auto icon = [&] {
+            button.grab();
+            return Child<QLabel>(button, "labelIcon")->pixmap(Qt::ReturnByValue).toImage();
+        };
+        button.setChecked(true);
+        QVERIFY(CountPixels(icon(), Qt::green) > 30);
+        button.setEnabled(false);
+        QVERIFY(CountPixels(icon(), Token("neutral-fg-2-normal")) > 30);
     }
 
     void addButtonAppendsOneValidRule()

@@ -1,6 +1,7 @@
 #include "Page.h"
 
 #include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
+#include <YvGui/controls/buttons/YvMultiSelectButton.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/buttons/YvTextPushButton.h>
@@ -106,6 +107,28 @@ void AddPopupButton(Page& page, Section* section)
     page.AddShot("popup-button", button, [button] { button->showPopup(); });
 }
 
+void AddMultiSelectButton(Page& page, Section* section)
+{
+    MultiSelectBtnParam params;
+    params.icon = QVariant::fromValue(ItemPixmapValue{{ItemPixmapValue::Normal, Icon("download")}});
+    params.items = {{"Video clip", "clip"}, {"Still frames", "frames"}, {"Audio only", "audio", false}};
+
+    QList<QWidget*> buttons;
+    for (const bool enabled : {true, false}) {
+        auto* button = new YvMultiSelectButton(&page);
+        button->setText("Export");
+        button->setEnabled(enabled);
+        button->ensurePolished();
+        button->SetBtnParams(params);
+        QObject::connect(button, &YvMultiSelectButton::SignalBtnClicked, &page,
+                         [&page](const QString& key) { page.Report("Exporting: " + key); });
+        if (enabled)
+            page.AddShot("multi-select", button, [button] { button->click(); });
+        buttons << button;
+    }
+    section->AddRow("A list", buttons);
+}
+
 void AddGrowingList(Page& page)
 {
     auto* rules = new QLabel("1 alarm rule");
@@ -133,6 +156,7 @@ void Build(Page& page)
     AddPopOvers(page);
     AddConfirmations(page);
     Section* section = page.AddSection("Buttons with a pop-up");
+    AddMultiSelectButton(page, section);
     AddPopupButton(page, section);
     AddGrowingList(page);
 }
