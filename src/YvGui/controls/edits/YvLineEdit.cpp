@@ -233,10 +233,8 @@ void YvLineEdit::OnEditChanged(QString text)
 
 void YvLineEdit::OnBtnClearClicked()
 {
-    const QPointer<YvLineEdit> alive(this);
     clear();
-    if (alive)
-        emit SignalClearBtnClicked();
+    emit SignalClearBtnClicked();
 }
 
 } // namespace YVGUI
