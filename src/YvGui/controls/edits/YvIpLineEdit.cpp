@@ -33,7 +33,8 @@ class YvIpLineEditPrivate : public AddressField
 {
 public:
     explicit YvIpLineEditPrivate(QWidget* owner)
-        : AddressField(owner, "m_pIpLineEditWgt", kOctetDigits, {"YvIpLineEdit", "m_pIpEdit%1", kOctetCount, '.', kMiddleDot, MakeOctet})
+        : AddressField(owner, "m_pIpLineEditWgt", kOctetDigits,
+                       {"YvIpLineEdit", "m_pIpEdit%1", kOctetCount, '.', kMiddleDot, MakeOctet})
     {
     }
 };

@@ -25,7 +25,8 @@ class YvMacLineEditPrivate : public AddressField
 {
 public:
     explicit YvMacLineEditPrivate(QWidget* owner)
-        : AddressField(owner, "m_pMacLineEditWgt", kByteDigits, {"YvMacLineEdit", "m_pMacEdit%1", kByteCount, ':', ':', MakeByte})
+        : AddressField(owner, "m_pMacLineEditWgt", kByteDigits,
+                       {"YvMacLineEdit", "m_pMacEdit%1", kByteCount, ':', ':', MakeByte})
     {
     }
 };

@@ -39,6 +39,7 @@ YvGhostButton* MakeStepButton(const char* objectName, QWidget* panel)
 {
     auto* button = MakeNamed<YvGhostButton>(objectName, panel);
     button->setFixedSize(kStepButtonSize);
+    button->SetCanDrawBorder(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     return button;

@@ -46,6 +46,7 @@ YvPasswordEditPrivate::YvPasswordEditPrivate(YvPasswordEdit* owner)
     m_pSymbolRequired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_pShowEcho->setFixedSize(kEyeSize, kEyeSize);
+    m_pShowEcho->SetCanDrawBorder(false);
     m_pShowEcho->setCheckable(true);
     m_pShowEcho->setFocusPolicy(Qt::NoFocus);
     m_pShowEcho->setCursor(Qt::ArrowCursor);
