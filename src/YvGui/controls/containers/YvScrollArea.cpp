@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -44,19 +43,6 @@ void UpdateBar(QScrollBar* bar, Qt::ScrollBarPolicy policy, int contentExtent, i
         bar->setRange(0, contentExtent - viewportExtent);
         bar->setPageStep(viewportExtent);
     }
-}
-
-/// Public Qt does not name a container's window. But a visible container keeps it at its own size,
-/// as a child of the container's native window or of the top-level one.
-bool HasLostItsWindow(const QWidget& container)
-{
-    const QWindow* parent = container.windowHandle() ? container.windowHandle() : container.window()->windowHandle();
-    if (!parent || !container.isVisible())
-        return false;
-
-    const auto windows = parent->findChildren<QWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    return std::none_of(windows.begin(), windows.end(),
-                        [&container](const QWindow* window) { return window->size() == container.size(); });
 }
 
 } // namespace
@@ -168,9 +154,10 @@ void YvScrollAreaPrivate::SizeHolder(QWidget* holder) const
 void YvScrollAreaPrivate::ReportClipRegions() const
 {
     for (const QPointer<QWidget>& container : WindowContainers()) {
-        if (!container || !m_viewport->isAncestorOf(container) || HasLostItsWindow(*container))
+        if (!container || !m_viewport->isAncestorOf(container))
             continue;
 
+        // A container keeps its window at its own size.
         const QRegion hidden = HiddenRegion(container->mapTo(m_viewport, QPoint()), container->size());
         const QPointer<QWidget> host = container->parentWidget();
         QMetaObject::invokeMethod(host, "DelRegion", Qt::DirectConnection, Q_ARG(int, kAllRegions));

@@ -16,12 +16,44 @@ constexpr int kBlurRadius = 15;
 constexpr QColor kShadowColor(0, 0, 0, 40);
 constexpr int kSettleMs = 1;
 
+/// A menu whose owner may be deleted by a slot of the chosen action, although QMenu does not
+/// survive being deleted inside its own event handlers.
+class OwnedMenu : public YvMenu
+{
+public:
+    using YvMenu::YvMenu;
+
+    void Discard()
+    {
+        if (m_eventsInProgress > 0) {
+            hide();
+            deleteLater();
+        } else {
+            delete this;
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const QPointer<OwnedMenu> alive(this);
+        ++m_eventsInProgress;
+        const bool handled = YvMenu::event(event);
+        if (alive)
+            --m_eventsInProgress;
+        return handled;
+    }
+
+private:
+    int m_eventsInProgress = 0;
+};
+
 } // namespace
 
 class YvShadowMenuPrivate
 {
 public:
-    QPointer<YvMenu> m_menu;
+    QPointer<OwnedMenu> m_menu;
     QLabel* m_panel = nullptr;
 };
 
@@ -39,7 +71,8 @@ YvShadowMenu::YvShadowMenu(const QString& title, QWidget* parent)
 
 YvShadowMenu::~YvShadowMenu()
 {
-    delete m_d->m_menu;
+    if (m_d->m_menu)
+        m_d->m_menu->Discard();
 }
 
 YvMenu* YvShadowMenu::GetMenu() const
@@ -91,7 +124,7 @@ void YvShadowMenu::Init(const QString& title)
     m_d->m_panel->setGraphicsEffect(shadow);
     m_d->m_panel->show();
 
-    m_d->m_menu = new YvMenu(title);
+    m_d->m_menu = new OwnedMenu(title);
     m_d->m_menu->setWindowFlag(Qt::NoDropShadowWindowHint);
     connect(m_d->m_menu, &YvMenu::SgnShow, this, &YvShadowMenu::OnMenuShow);
     connect(m_d->m_menu, &YvMenu::SgnHide, this, &YvShadowMenu::OnMenuHide);
