@@ -1,8 +1,11 @@
 #include "SkinStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QListView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace YVGUI {
 
@@ -69,6 +72,20 @@ void SkinStyle::polish(QPalette& palette)
         palette.setColor(entry.role, color(entry.token));
         if (entry.disabledToken)
             palette.setColor(QPalette::Disabled, entry.role, color(entry.disabledToken));
+    }
+}
+
+void SkinStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        // The delegate that Qt gives a combo box ignores the sheets' rules for items.
+        if (box->itemDelegate()->inherits("QComboBoxDelegate") || box->itemDelegate()->inherits("QComboMenuDelegate"))
+            box->setItemDelegate(new QStyledItemDelegate(box));
+    } else if (auto* list = qobject_cast<QListView*>(widget)) {
+        // Rows may have been measured before the sheets applied. This schedules another layout.
+        list->setSpacing(list->spacing());
     }
 }
 

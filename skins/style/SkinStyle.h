@@ -18,6 +18,7 @@ public:
     using QProxyStyle::polish;
     void polish(QApplication* application) override;
     void polish(QPalette& palette) override;
+    void polish(QWidget* widget) override;
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole role) const override;

@@ -63,7 +63,6 @@ YvListView* MakeCameraList(Page& page, YvListViewDelegate::DelegateBtnType_e but
     empty->SetBtnShowText("Add cameras");
     empty->SetBtnSize({120, 32});
     empty->SetSpaceTextToBtn(8);
-    empty->SetDisplayBorder(false);
     list->SetEmptyPage(empty);
 
     QObject::connect(list, &YvListView::SignalBtnClicked, cameras, [cameras] {

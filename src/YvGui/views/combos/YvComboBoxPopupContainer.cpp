@@ -21,6 +21,7 @@ bool IsOnFieldAbove(const QPoint& position, const QSize& size)
 YvComboBoxPopupContainer::YvComboBoxPopupContainer(QWidget* parent)
     : QWidget(parent, Qt::Popup)
 {
+    setAttribute(Qt::WA_StyledBackground);
 }
 
 void YvComboBoxPopupContainer::mousePressEvent(QMouseEvent* event)
