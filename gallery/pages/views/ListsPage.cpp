@@ -18,8 +18,6 @@ namespace {
 
 using Roles = struTreeViewData;
 
-constexpr int kListHeight = 206;
-
 const QStringList kCameras{"Main entrance", "Lobby",        "Loading dock", "Car park north", "Car park south",
                            "Server room",   "Stairwell B2", "Roof terrace", "Perimeter east", "Perimeter west"};
 
@@ -58,7 +56,7 @@ YvListView* MakeCameraList(Page& page, YvListViewDelegate::DelegateBtnType_e but
     filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     list->SetModel(filter);
 
-    auto* empty = new YvEmptyPage(list, EmptyData, SmallMode);
+    auto* empty = new YvEmptyPage(list, EmptyVideo, LargeMode);
     empty->SetLabShowText("No cameras");
     empty->SetBtnShowText("Add cameras");
     empty->SetBtnSize({120, 32});
@@ -79,12 +77,12 @@ YvListView* MakeCameraList(Page& page, YvListViewDelegate::DelegateBtnType_e but
     return list;
 }
 
-void AddSideBySide(Section* section, const QList<QWidget*>& lists)
+void AddSideBySide(Section* section, int height, const QList<QWidget*>& lists)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     for (QWidget* list : lists) {
-        list->setFixedHeight(kListHeight);
+        list->setFixedHeight(height);
         row->addWidget(list, 1);
     }
     section->AddLayout(row);
@@ -105,7 +103,7 @@ void AddListViews(Page& page)
                          &QSortFilterProxyModel::setFilterFixedString);
     }
     section->AddRow("Filter", {search});
-    AddSideBySide(section, {permanent, onHover, MakeCameraList(page, YvListViewDelegate::PermanentButtons, {})});
+    AddSideBySide(section, 294, {permanent, onHover, MakeCameraList(page, YvListViewDelegate::PermanentButtons, {})});
 }
 
 void AddListWidgets(Page& page)
@@ -127,7 +125,7 @@ void AddListWidgets(Page& page)
 
     auto* plain = new QListView(&page);
     plain->setModel(new QStringListModel({"Administrator", "Operator", "Guard", "Auditor"}, plain));
-    AddSideBySide(section, {rooms, tour, plain});
+    AddSideBySide(section, 202, {rooms, tour, plain});
 }
 
 void Build(Page& page)

@@ -16,7 +16,24 @@ namespace {
 constexpr int kLineFontPixels = 14;
 /// What the frame and the arrow take of the box's width.
 constexpr int kRoomBesideLine = 40;
+/// What QLineEdit keeps free on either side of its text.
+constexpr int kLineOwnMargin = 2;
 constexpr int kSelectAllId = -1;
+
+/// QComboBox closes its list at a release outside it, unless the box itself saw the press. A press
+/// on the line it does not see, so the list would close as soon as it had opened. Any later press
+/// outside has closed the list before its release comes.
+class ReleaseBlocker : public QObject
+{
+public:
+    explicit ReleaseBlocker(QWidget* listWindow)
+        : QObject(listWindow)
+    {
+        listWindow->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonRelease; }
+};
 
 } // namespace
 
@@ -126,11 +143,14 @@ void YvCheckComboBox::InitView()
     SetUpPickerList(m_d->m_list);
     m_d->m_line->setReadOnly(true);
     m_d->m_line->setFocusPolicy(Qt::NoFocus);
+    // The box pads the line, and the text is elided to the line's whole width.
+    m_d->m_line->setTextMargins(-kLineOwnMargin, 0, -kLineOwnMargin, 0);
     setLineEdit(m_d->m_line);
     // The line makes the box editable, and Return would append its text as a row.
     setInsertPolicy(NoInsert);
     setView(m_d->m_list);
     setModel(m_d->m_model);
+    new ReleaseBlocker(m_d->m_list->window());
 
     connect(m_d->m_line, &YvComboBoxLineEdit::clicked, this, &YvCheckComboBox::OnComboBoxPress);
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &YvCheckComboBox::OnListViewItemClicked);

@@ -1,0 +1,60 @@
+#include "TestSupport.h"
+
+#include <YvGui/common/DropDownPlacement_p.h>
+
+using namespace YVGUI;
+using namespace YVGUI::DropDownRules;
+
+Q_DECLARE_METATYPE(DropDownRule)
+
+class tst_DropDownPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void places_data();
+    void places();
+};
+
+void tst_DropDownPlacement::places_data()
+{
+    QTest::addColumn<DropDownRule>("rule");
+    QTest::addColumn<QRect>("field");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("previousY");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect high(1100, 150, 200, 32);
+    const QRect low(1100, 600, 200, 32);
+    QTest::newRow("four pixels below") << kComboBox << high << 100 << 182 << QRect(1100, 186, 200, 100);
+    QTest::newRow("stood higher before") << kComboBox << high << 100 << 0 << QRect(1100, 179, 200, 100);
+    QTest::newRow("fits exactly") << kCustomComboBox << high << 469 << 0 << QRect(1100, 181, 200, 469);
+    QTest::newRow("cut below") << kComboBox << high << 900 << 0 << QRect(1100, 181, 200, 469);
+    QTest::newRow("four pixels above") << kComboBox << low << 100 << 0 << QRect(1100, 496, 200, 100);
+    QTest::newRow("cut above") << kCustomComboBox << low << 900 << 0 << QRect(1100, 49, 200, 550);
+    QTest::newRow("equal rooms stay below")
+        << kCustomComboBox << QRect(1100, 335, 200, 31) << 400 << 0 << QRect(1100, 365, 200, 285);
+    QTest::newRow("never cut") << kTimePicker << high << 900 << 0 << QRect(1100, 184, 200, 900);
+    QTest::newRow("low anchor above") << kDayTable << low << 100 << 0 << QRect(1100, 501, 200, 100);
+    QTest::newRow("right edge") << kMenuComboBox << QRect(1700, 150, 200, 32) << 50 << 999 << QRect(1600, 180, 200, 50);
+    QTest::newRow("left edge") << kMenuComboBox << QRect(950, 150, 200, 32) << 50 << 999 << QRect(1000, 180, 200, 50);
+    QTest::newRow("too wide") << kMenuComboBox << QRect(1100, 150, 900, 32) << 50 << 999 << QRect(1000, 180, 800, 50);
+}
+
+void tst_DropDownPlacement::places()
+{
+    QFETCH(DropDownRule, rule);
+    QFETCH(QRect, field);
+    QFETCH(int, height);
+    QFETCH(int, previousY);
+    QFETCH(QRect, expected);
+
+    const QRect secondScreen(1000, 50, 800, 600);
+    const DropDownPlace place = PlaceDropDown(rule, field, secondScreen, height, previousY);
+    QCOMPARE(place.geometry, expected);
+    QCOMPARE(place.above, expected.top() < field.top());
+}
+
+QTEST_APPLESS_MAIN(tst_DropDownPlacement)
+
+#include "tst_DropDownPlacement.moc"
