@@ -1,0 +1,61 @@
+#include <YvGui/dialogs/window/WindowChrome_p.h>
+
+#include <YvGui/common/FormSetup_p.h>
+#include <YvGui/controls/buttons/YvGhostButton.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
+#include <QDialog>
+#include <QLayout>
+#include <QPainter>
+#include <QPointer>
+
+namespace YVGUI {
+
+namespace {
+
+bool HasQuietButtons()
+{
+    return YvStyleConfigMgr::Instance().GetStyleType() == GuiStyleWhiteBlue;
+}
+
+} // namespace
+
+YvGhostButton* MakeWindowButton(const char* objectName, const char* icon, QWidget* parent)
+{
+    auto* button = MakeNamed<YvGhostButton>(objectName, parent);
+    if (HasQuietButtons())
+        button->SetSubStyleEx();
+    else
+        button->SetSubStyle();
+    SetWindowButtonIcon(button, icon);
+    return button;
+}
+
+void SetWindowButtonIcon(YvGhostButton* button, const char* icon)
+{
+    button->SetBackgroundImage(QLatin1String(icon), !HasQuietButtons());
+}
+
+void PaintSeparator(QWidget* widget, const QRect& area, int y)
+{
+    QPainter(widget).fillRect(area.x() + 1, y, area.width() - 2, 1,
+                              YvStyleConfigMgr::Instance().GetNeutralStroke2Normal());
+}
+
+void SetFramelessVisible(QDialog* dialog, bool visible, const std::function<void()>& centre)
+{
+    const bool place = visible && dialog->isWindow() && !dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved);
+    if (place) {
+        dialog->ensurePolished();
+        if (QLayout* layout = dialog->layout())
+            layout->activate();
+        centre();
+    }
+
+    const QPointer<QDialog> alive(dialog);
+    dialog->QDialog::setVisible(visible);
+    if (place && alive)
+        dialog->setAttribute(Qt::WA_Moved, false);
+}
+
+} // namespace YVGUI
