@@ -105,7 +105,11 @@ void RandomUser::PressKey(QWindow* window)
 {
     const Qt::Key key = kKeys[m_random.bounded(int(std::size(kKeys)))];
     const Qt::KeyboardModifiers modifiers = m_random.bounded(6) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-    QTest::keyClick(window, key, modifiers);
+    // The press may close a menu that then deletes itself.
+    const QPointer<QWindow> alive(window);
+    QTest::keyPress(window, key, modifiers);
+    if (alive)
+        QTest::keyRelease(window, key, modifiers);
 }
 
 void RandomUser::ReleaseButton(const QPoint& point)
