@@ -22,6 +22,7 @@ namespace {
 
 constexpr QSize kFieldSize(300, 32);
 constexpr int kCaptionWidth = 148;
+constexpr int kNotesHeight = 52;
 constexpr int kLongestNote = 200;
 
 void ScrollIntoView(QWidget* widget)
@@ -57,6 +58,9 @@ public:
         return field;
     }
 
+    /// Beneath the fields, and in line with them.
+    void AddButtons(const QList<QWidget*>& buttons) { m_section->AddRow(" ", buttons); }
+
 private:
     Section* const m_section;
     QFormLayout* const m_form;
@@ -69,10 +73,10 @@ public:
     explicit DeviceForm(Page& page);
 
 private:
-    void AddDevice();
-    void AddAccount();
-    void AddRecording();
-    void AddButtons();
+    void AddDevice(Fields& fields);
+    void AddAccount(Fields& fields);
+    void AddRecording(Fields& fields);
+    void AddButtons(Fields& fields);
 
     bool Check();
     bool Refuse(QWidget* field, const QString& reason);
@@ -95,10 +99,12 @@ DeviceForm::DeviceForm(Page& page)
     : QObject(&page)
     , m_page(page)
 {
-    AddDevice();
-    AddAccount();
-    AddRecording();
-    AddButtons();
+    Fields camera(page, "Camera");
+    AddDevice(camera);
+    AddAccount(camera);
+    Fields recording(page, "Recording");
+    AddRecording(recording);
+    AddButtons(recording);
 
     for (YvLineEdit* edit : page.findChildren<YvLineEdit*>())
         edit->setShowErrorHintPosition(YvLineEdit::HintPositionRight);
@@ -109,9 +115,8 @@ DeviceForm::DeviceForm(Page& page)
     });
 }
 
-void DeviceForm::AddDevice()
+void DeviceForm::AddDevice(Fields& fields)
 {
-    Fields fields(m_page, "Device");
     m_name = fields.Add<YvLineEdit>("&Name");
     m_name->setPlaceholderText("As operators will see it");
     m_name->setLimitText(&m_page, 32, "Use at most 32 characters.", true);
@@ -128,18 +133,16 @@ void DeviceForm::AddDevice()
     connect(m_mac, &YvMacLineEdit::SgnTextChanged, this, [this] { m_mac->SetErrorState(false); });
 }
 
-void DeviceForm::AddAccount()
+void DeviceForm::AddAccount(Fields& fields)
 {
-    Fields fields(m_page, "Account");
     m_password = fields.Add<YvPasswordSetEdit>("New pass&word");
     ApplyPasswordPolicy(*m_password);
     m_repeated = fields.Add<YvPasswordEdit>("&Repeat it");
     m_repeated->SetPasteEnable(false);
 }
 
-void DeviceForm::AddRecording()
+void DeviceForm::AddRecording(Fields& fields)
 {
-    Fields fields(m_page, "Recording");
     m_retention = fields.Add<YvNumberLineEdit>("&Keep for");
     m_retention->setRange(1, 365, 30);
     m_retention->setUnits({"days"});
@@ -156,11 +159,11 @@ void DeviceForm::AddRecording()
     m_notes = fields.Add<YvTextAreaEdit>("N&otes");
     m_notes->setPlaceholderText("Mounting, cabling, contact");
     m_notes->setMaxTextLength(kLongestNote);
-    m_notes->GetTextEdit()->setFixedHeight(2 * kFieldSize.height());
+    m_notes->GetTextEdit()->setFixedHeight(kNotesHeight);
     m_notes->GetTextEdit()->setTabChangesFocus(true);
 }
 
-void DeviceForm::AddButtons()
+void DeviceForm::AddButtons(Fields& fields)
 {
     auto* add = new YvPushButton("&Add device", &m_page);
     connect(add, &QPushButton::clicked, this, [this] {
@@ -170,7 +173,7 @@ void DeviceForm::AddButtons()
     auto* sample = new YvSubPushButton("Fill in a &sample", &m_page);
     connect(sample, &QPushButton::clicked, this, &DeviceForm::FillInSample);
 
-    m_page.AddSection("Finish")->AddRow("Checks every field", {add, sample});
+    fields.AddButtons({add, sample});
 }
 
 bool DeviceForm::Check()

@@ -28,8 +28,10 @@ Edit* MakeEdit(Page& page, const QString& placeholder, const QString& text = {},
     edit->setFixedWidth(width);
     edit->setPlaceholderText(placeholder);
     edit->setText(text);
-    QObject::connect(edit, &YvLineEdit::editChanged, &page,
-                     [&page, placeholder](const QString& now) { page.Report(placeholder + ": " + now); });
+    QObject::connect(edit, &YvLineEdit::editChanged, &page, [&page, edit](const QString& now) {
+        if (edit->hasFocus())
+            page.Report(edit->placeholderText() + ": " + now);
+    });
     return edit;
 }
 
