@@ -3,6 +3,7 @@
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/TabFocus_p.h>
+#include <YvGui/controls/edits/Placeholder_p.h>
 #include <YvGui/views/combos/ComboInput_p.h>
 #include <YvGui/views/combos/PopupShadow_p.h>
 #include <YvGui/views/delegates/DelegateRouting_p.h>
@@ -187,9 +188,7 @@ void YvComboBox::SetReadOnly(bool readOnly)
 void YvComboBox::SetPlaceholderTextColor(const QColor& color)
 {
     m_d->m_placeholderColor = color;
-    QPalette colors = palette();
-    colors.setColor(QPalette::PlaceholderText, color);
-    setPalette(colors);
+    ApplyPlaceholderColor(this, color);
 }
 
 QColor YvComboBox::GetPlaceholderTextColor() const
