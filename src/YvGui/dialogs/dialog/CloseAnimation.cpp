@@ -4,6 +4,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
+#include <QWindow>
 
 namespace YVGUI {
 
@@ -92,6 +93,9 @@ void CloseAnimation::Restore()
     if (m_dialog->minimumSize() != m_minimumSize)
         m_dialog->setMinimumSize(m_minimumSize);
     m_dialog->setGeometry(m_geometry);
+    // A hidden widget does not tell its native window, whose late report of the last frame would then stand.
+    if (QWindow* window = m_dialog->windowHandle())
+        window->setGeometry(m_geometry);
 }
 
 } // namespace YVGUI

@@ -44,17 +44,19 @@ DrawerGeometry PlaceDrawer(Edge edge, const QSize& area, const QSize& panel)
     const int h = area.height();
     const int pw = panel.width();
     const int ph = panel.height();
+    const QSize beside(qMax(0, w - pw), h);
+    const QSize aboveOrBelow(w, qMax(0, h - ph));
     switch (edge) {
     case Edge::Left:
-        return {{0, 0, pw, h}, {pw, 0, w - pw, h}, {-pw, 0}};
+        return {{0, 0, pw, h}, {{pw, 0}, beside}, {-pw, 0}};
     case Edge::Bottom:
-        return {{0, h - ph, w, ph}, {0, 0, w, h - ph}, {0, h}};
+        return {{0, h - ph, w, ph}, {{0, 0}, aboveOrBelow}, {0, h}};
     case Edge::Top:
-        return {{0, 0, w, ph}, {0, ph, w, h - ph}, {0, -ph}};
+        return {{0, 0, w, ph}, {{0, ph}, aboveOrBelow}, {0, -ph}};
     case Edge::Right:
         break;
     }
-    return {{w - pw, 0, pw, h}, {0, 0, w - pw, h}, {w, 0}};
+    return {{w - pw, 0, pw, h}, {{0, 0}, beside}, {w, 0}};
 }
 
 /// \a text elided to the width of \a label. With \a multiLine it is first broken, between any two
@@ -279,7 +281,7 @@ QWidget* YvFloatWidget::GetCentralWidget() const
 void YvFloatWidget::SetFloatGeometry()
 {
     if (const QWidget* covered = parentWidget())
-        setGeometry(covered->rect().adjusted(0, 0, -1, -1));
+        setGeometry(0, 0, qMax(0, covered->width() - 1), qMax(0, covered->height() - 1));
     ResizeWidget();
 }
 
