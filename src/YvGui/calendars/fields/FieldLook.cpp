@@ -58,14 +58,15 @@ void ShowArrowsOnHover(QAbstractSpinBox* field)
     field->installEventFilter(new HoverArrows(field));
 }
 
-QRect TrailingIconRect(const QWidget* field, const QSize& size)
+QRect TrailingIconRect(const QWidget* field, const QPixmap& icon)
 {
+    const QSize size = icon.size() / icon.devicePixelRatio();
     return {QPoint(field->width() - kIconMargin - size.width(), (field->height() - size.height()) / 2), size};
 }
 
 void PaintTrailingIcon(QWidget* field, const QPixmap& icon)
 {
-    QPainter(field).drawPixmap(TrailingIconRect(field, icon.size() / icon.devicePixelRatio()), icon);
+    QPainter(field).drawPixmap(TrailingIconRect(field, icon), icon);
 }
 
 void PaintCalendarIcon(QWidget* field, QStyle::State state)

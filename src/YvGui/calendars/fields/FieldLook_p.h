@@ -16,8 +16,8 @@ void SetReadOnlyStatus(QWidget* field, bool readOnly);
 /// Gives \a field spin arrows from when the mouse enters it, if it can be edited, until the mouse leaves.
 void ShowArrowsOnHover(QAbstractSpinBox* field);
 
-/// Where an icon of \a size stands at the right end of \a field.
-QRect TrailingIconRect(const QWidget* field, const QSize& size);
+/// Where \a icon stands at the right end of \a field.
+QRect TrailingIconRect(const QWidget* field, const QPixmap& icon);
 
 /// Paints \a icon there. Call it from the paint event of \a field.
 void PaintTrailingIcon(QWidget* field, const QPixmap& icon);

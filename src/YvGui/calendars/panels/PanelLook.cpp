@@ -20,6 +20,14 @@ int TimeRowHeight()
     return BySkin(44, 56);
 }
 
+int StackedHeight(std::initializer_list<const QWidget*> rows)
+{
+    int height = MonthCalendarSize().height();
+    for (const QWidget* row : rows)
+        height += row->isHidden() ? 0 : row->height();
+    return height;
+}
+
 QFrame* AddPanelFrame(QWidget* panel, const char* layoutName)
 {
     panel->setAttribute(Qt::WA_StyledBackground);

@@ -12,6 +12,9 @@ constexpr int kPanelButtonWidth = 60;
 /// The height of the row that holds a panel's time field.
 int TimeRowHeight();
 
+/// The height of a month calendar with those of \a rows beneath it that are not hidden.
+int StackedHeight(std::initializer_list<const QWidget*> rows);
+
 /// Fills \a panel with the frame on which the skin draws its background. \a layoutName names the
 /// layout between the two.
 QFrame* AddPanelFrame(QWidget* panel, const char* layoutName);

@@ -53,10 +53,7 @@ TimeCalendarForm::TimeCalendarForm(QWidget* panel)
 
 int TimeCalendarForm::Height() const
 {
-    int height = calendar->height();
-    for (const QWidget* row : {timeRow, hourButtonRow, hourTableRow, okRow, quickRow})
-        height += row->isHidden() ? 0 : row->height();
-    return height;
+    return StackedHeight({timeRow, hourButtonRow, hourTableRow, okRow, quickRow});
 }
 
 void TimeCalendarForm::AddTimeRow(QLayout* column)

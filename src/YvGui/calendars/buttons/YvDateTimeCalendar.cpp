@@ -1,0 +1,287 @@
+#include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
+
+#include <YvGui/calendars/buttons/RangePopup_p.h>
+#include <YvGui/calendars/fields/FieldLook_p.h>
+#include <YvGui/calendars/panels/YvCalendarEx.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/DateTime.h>
+
+#include <QEvent>
+#include <QPointer>
+#include <QStyleOptionButton>
+
+namespace YVGUI {
+
+namespace {
+
+constexpr char kSeparator[] = " ~ ";
+
+} // namespace
+
+class YvDateTimeCalendarPrivate
+{
+public:
+    explicit YvDateTimeCalendarPrivate(QWidget* owner)
+        : m_popup(new YvCalendarEx(owner))
+    {
+        m_popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        m_popup->setAttribute(Qt::WA_TranslucentBackground, !YvStyleConfigMgr::Instance().IsKpStyleType());
+        m_popup->SetCalendarPopModel();
+        m_popup->hide();
+    }
+
+    QueryRange Pages() const
+    {
+        QueryRange pages;
+        m_popup->DatePageTimeRange(pages.start, pages.end);
+        return pages;
+    }
+
+    YvCalendarEx* const m_popup;
+    bool m_showEnd = true;
+    bool m_textVisible = true;
+    std::optional<QString> m_customFormat;
+};
+
+YvDateTimeCalendar::YvDateTimeCalendar(QWidget* parent)
+    : QPushButton(parent)
+    , m_d(std::make_unique<YvDateTimeCalendarPrivate>(this))
+{
+    setCheckable(true);
+
+    YvCalendarEx* popup = m_d->m_popup;
+    popup->installEventFilter(this);
+    connect(popup, &YvCalendarEx::SgnDateTimeChanged, this, &YvDateTimeCalendar::OnDateTimeChanged);
+    connect(popup, &YvCalendarEx::SgnStartYearMonthChanged, this, &YvDateTimeCalendar::OnStartYearMonthChanged);
+    connect(popup, &YvCalendarEx::SngEndYearMonthChanged, this, &YvDateTimeCalendar::OnEndYearMonthChanged);
+    connect(popup, &YvCalendarEx::SgnStartDatePageChanged, this, &YvDateTimeCalendar::OnStartDatePageChanged);
+    connect(popup, &YvCalendarEx::SngEndDatePageChanged, this, &YvDateTimeCalendar::OnEndDatePageChanged);
+    connect(popup, &YvCalendarEx::SgnCalendarHide, this, &YvDateTimeCalendar::OnCalendarHide);
+    connect(popup, &YvCalendarEx::SgnCellDoubleClicked, this, &YvDateTimeCalendar::SgnCellDoubleClicked);
+}
+
+YvDateTimeCalendar::~YvDateTimeCalendar()
+{
+    m_d->m_popup->disconnect(this);
+}
+
+void YvDateTimeCalendar::SetSelDate(const QDateTime& start, const QDateTime& end)
+{
+    const QSignalBlocker quiet(m_d->m_popup);
+    m_d->m_popup->SetSelDate(start, end);
+    UpdateText();
+}
+
+void YvDateTimeCalendar::SetSelDateWithUpdateEndTime(const QDateTime& start, const QDateTime& end)
+{
+    const QSignalBlocker quiet(m_d->m_popup);
+    m_d->m_popup->SetSelDateWithUpdateEndTime(start, end);
+    UpdateText();
+}
+
+void YvDateTimeCalendar::DateTimeRange(QDateTime& start, QDateTime& end) const
+{
+    m_d->m_popup->DateTimeRange(start, end);
+}
+
+void YvDateTimeCalendar::DatePageTimeRange(QDateTime& start, QDateTime& end) const
+{
+    m_d->m_popup->DatePageTimeRange(start, end);
+}
+
+QString YvDateTimeCalendar::DtConvToString(const QDateTime& start, const QDateTime& end)
+{
+    if (m_d->m_customFormat)
+        return RangeText({start, end}, *m_d->m_customFormat, kSeparator);
+
+    const YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
+    if (!m_d->m_showEnd)
+        return DateTimeLocaleConvert(start, theme.GetTimeFormat());
+
+    bool withTime = false;
+    m_d->m_popup->GetTimeEditVisible(withTime);
+    return RangeText({start, end}, withTime ? FormatWithoutYear(theme.GetTimeFormat()) : theme.GetDateFormat(),
+                     kSeparator);
+}
+
+void YvDateTimeCalendar::SetCustomizeTimeFormat(bool enable, const QString& format)
+{
+    m_d->m_customFormat = enable ? std::optional(format) : std::nullopt;
+}
+
+void YvDateTimeCalendar::SetShowEnd(bool show)
+{
+    m_d->m_showEnd = show;
+}
+
+void YvDateTimeCalendar::SetDateTimeTextVisible(bool visible)
+{
+    m_d->m_textVisible = visible;
+}
+
+void YvDateTimeCalendar::SetRestrcitDateRange(int days)
+{
+    m_d->m_popup->SetRestrcitDateRange(days);
+}
+
+void YvDateTimeCalendar::SetPreciseHourEnable(bool enable)
+{
+    m_d->m_popup->SetPreciseHourEnable(enable);
+}
+
+void YvDateTimeCalendar::SetOnlySelectSameMonth(bool sameMonth)
+{
+    m_d->m_popup->SetOnlySelectSameMonth(sameMonth);
+}
+
+void YvDateTimeCalendar::SetMonthYearEnable(bool enable)
+{
+    m_d->m_popup->SetMonthYearEnable(enable);
+}
+
+void YvDateTimeCalendar::SetDateBeforeAfterUnsel(const QDate& limit, bool after)
+{
+    m_d->m_popup->SetDateBeforeAfterUnsel(limit, after);
+}
+
+void YvDateTimeCalendar::SetStartRecordDate(int year, int month, int day, bool record)
+{
+    m_d->m_popup->SetStartRecordDate(year, month, day, record);
+}
+
+void YvDateTimeCalendar::SetEndRecordDate(int year, int month, int day, bool record)
+{
+    m_d->m_popup->SetEndRecordDate(year, month, day, record);
+}
+
+void YvDateTimeCalendar::ClearRecord()
+{
+    m_d->m_popup->ClearRecord();
+}
+
+void YvDateTimeCalendar::ClearRecord(bool bStart)
+{
+    m_d->m_popup->ClearRecord(bStart);
+}
+
+void YvDateTimeCalendar::SetTimeEditVisible(bool visible)
+{
+    m_d->m_popup->SetTimeEditVisible(visible);
+}
+
+void YvDateTimeCalendar::OnlyShowStartCalendar()
+{
+    m_d->m_popup->HideEndCalendar();
+}
+
+void YvDateTimeCalendar::SetDisplayFormat()
+{
+    m_d->m_popup->SetDisplayFormat();
+}
+
+void YvDateTimeCalendar::setEnabled(bool enabled)
+{
+    SetReadOnlyStatus(this, false);
+    QPushButton::setEnabled(enabled);
+}
+
+void YvDateTimeCalendar::setReadOnly(bool readOnly)
+{
+    SetReadOnlyStatus(this, readOnly);
+    QPushButton::setEnabled(!readOnly);
+}
+
+bool YvDateTimeCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Hide || watched != m_d->m_popup)
+        return QPushButton::eventFilter(watched, event);
+
+    const QPointer alive(this);
+    OnPopupClosed();
+    // The event must not go on to a pop-up that a slot has deleted along with the button.
+    return !alive;
+}
+
+void YvDateTimeCalendar::mousePressEvent(QMouseEvent*)
+{
+    const QPointer alive(this);
+    if (m_d->m_popup->isVisible()) {
+        m_d->m_popup->hide();
+    } else {
+        OpenRangePopup(*m_d->m_popup, this);
+        const QueryRange range = SelectedRange(*m_d->m_popup);
+        SetSelDate(range.start, range.end);
+        emit SgnCalendarShow();
+    }
+    if (alive)
+        setChecked(true);
+}
+
+void YvDateTimeCalendar::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintCalendarIcon(this, option.state);
+}
+
+void YvDateTimeCalendar::OnDateTimeChanged()
+{
+    UpdateText();
+    const QueryRange range = SelectedRange(*m_d->m_popup);
+    emit SgnDateTimeChanged(range.start, range.end);
+}
+
+void YvDateTimeCalendar::OnStartYearMonthChanged()
+{
+    const QDate date = SelectedRange(*m_d->m_popup).start.date();
+    emit SgnStartYearMonthChanged(date.year(), date.month());
+}
+
+void YvDateTimeCalendar::OnEndYearMonthChanged()
+{
+    const QDate date = SelectedRange(*m_d->m_popup).end.date();
+    emit SgnEndYearMonthChanged(date.year(), date.month());
+}
+
+void YvDateTimeCalendar::OnStartDatePageChanged()
+{
+    const QDate date = m_d->Pages().start.date();
+    emit SgnStartDatePageChanged(date.year(), date.month());
+}
+
+void YvDateTimeCalendar::OnEndDatePageChanged()
+{
+    const QDate date = m_d->Pages().end.date();
+    emit SngEndDatePageChanged(date.year(), date.month());
+}
+
+void YvDateTimeCalendar::OnCalendarHide()
+{
+    m_d->m_popup->hide();
+}
+
+void YvDateTimeCalendar::UpdateText()
+{
+    const QueryRange range = SelectedRange(*m_d->m_popup);
+    if (m_d->m_textVisible)
+        setText(DtConvToString(range.start, range.end));
+}
+
+void YvDateTimeCalendar::OnPopupClosed()
+{
+    // This also turns the halves back from whatever months the user has browsed to.
+    const QueryRange range = FinalRange(*m_d->m_popup);
+    const QPointer alive(this);
+    m_d->m_popup->SetSelDate(range.start, range.end);
+    if (!alive)
+        return;
+
+    UpdateText();
+    setChecked(false);
+    emit SgnCalendarHide();
+}
+
+} // namespace YVGUI
+
+#include "moc_YvDateTimeCalendar.cpp"
