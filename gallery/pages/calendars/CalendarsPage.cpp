@@ -46,8 +46,9 @@ void AddMonthCalendars(Page& page)
     const QDate today = QDate::currentDate();
     weeks->SetSelDate(today.year(), today.month(), 1, 0, 0, 0);
 
-    AddSideBySide(page.AddSection("Month calendar", "By day, up to today and with a dot for recordings; by week; by month."),
-                  {days, weeks, MakeCalendar(page, YvCalendar::DisplayMonth)});
+    AddSideBySide(
+        page.AddSection("Month calendar", "By day, up to today and with a dot for recordings; by week; by month."),
+        {days, weeks, MakeCalendar(page, YvCalendar::DisplayMonth)});
 }
 
 YvTimeCalendar* MakeTimeCalendar(Page& page)
@@ -123,7 +124,8 @@ void AddRangeCalendar(Page& page)
         QObject::connect(range, signal, range, mark);
     }
     mark();
-    QObject::connect(range, &YvCalendarEx::SgnOKBtnClicked, &page, [&page, range] { page.Report(DescribeRange(range)); });
+    QObject::connect(range, &YvCalendarEx::SgnOKBtnClicked, &page,
+                     [&page, range] { page.Report(DescribeRange(range)); });
 
     AddSideBySide(page.AddSection("Range calendar", "This one allows a search of up to seven days."), {range});
 }

@@ -92,7 +92,7 @@ YvSupportTimeEditPrivate::YvSupportTimeEditPrivate(QWidget* owner)
 
 void YvSupportTimeEditPrivate::WritePart(QTime time, Part part)
 {
-    // Writing the same value again would pad a digit that the user has just typed.
+    // Writing the same value again would wipe out a first digit that the user has typed.
     const QTime value = PartOf(time, part);
     if (m_fields[part]->time() != value)
         m_fields[part]->setTime(value);

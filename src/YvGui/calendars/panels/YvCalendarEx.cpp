@@ -91,7 +91,8 @@ void YvCalendarExPrivate::Show(const QueryRange& range)
 void YvCalendarExPrivate::Settle(RangeSide changed)
 {
     const QueryRange before = Accepted();
-    const auto [range, cut] = Reconcile(before, changed, endHalf->GetPreciseHourEnable() ? m_restrictDays : std::nullopt);
+    const auto [range, cut] =
+        Reconcile(before, changed, endHalf->GetPreciseHourEnable() ? m_restrictDays : std::nullopt);
 
     // A half whose value stands is left on whatever month the user has browsed to.
     if (range.start != before.start)

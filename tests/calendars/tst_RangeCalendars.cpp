@@ -1,0 +1,329 @@
+#include "CalendarDriver.h"
+
+#include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
+#include <YvGui/calendars/buttons/YvShortcutCalendar.h>
+#include <YvGui/calendars/panels/YvCalendarEx.h>
+#include <YvGui/calendars/panels/YvSectionCalendar.h>
+
+#include <QScopeGuard>
+
+using namespace Test;
+using namespace YVGUI;
+
+namespace {
+
+const QWidget& StartHalf(const QWidget& owner)
+{
+    return *Child(owner, "m_pCalendarStart");
+}
+
+const QWidget& EndHalf(const QWidget& owner)
+{
+    return *Child(owner, "m_pCalendarEnd");
+}
+
+void ClickOk(const QWidget& owner)
+{
+    ClickButton(*Child(owner, "wgOperate"), "btnOk");
+}
+
+/// Such as "05-10 08:00 .. 05-11 20:00".
+template<typename Owner>
+QString Range(Owner& owner)
+{
+    QDateTime start, end;
+    owner.DateTimeRange(start, end);
+    return start.toString("MM-dd hh:mm") + " .. " + end.toString("MM-dd hh:mm");
+}
+
+/// Selects a range of 2024, written as Range() gives it.
+template<typename Owner>
+void Select(Owner& owner, const QString& range)
+{
+    owner.SetSelDate(At("2024-" + range.left(11)), At("2024-" + range.right(11)));
+}
+
+QString WholeDays(QDate first, QDate last)
+{
+    return first.toString("MM-dd 00:00") + " .. " + last.toString("MM-dd 23:59");
+}
+
+} // namespace
+
+class RangeCalendarsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void SectionKeepsItsDateWhileBrowsing()
+    {
+        YvSectionCalendar section;
+        section.SetDateTimeSilence(At("2024-05-10 08:00:00"));
+        section.SetNowOkBtnVisible(true);
+        Show(section);
+        QSignalSpy changes(&section, &YvSectionCalendar::SgnDateTimeChanged);
+        QSignalSpy pages(&section, &YvSectionCalendar::SgnDatePageChanged);
+        ClickButton(section, "m_NextBtn");
+        TypeTime(section, "9");
+        QDateTime value;
+        section.GetEditDateTime(value);
+        QCOMPARE(value, At("2024-05-10 09:00:00"));
+
+        Click(Day(section, 11));
+        ClickButton(section, "btnNow");
+        QCOMPARE(changes, (QList<QVariantList>{{false}, {true}}));
+        QCOMPARE(pages.size(), 2);
+
+        const int withoutTime = section.height() - Child(section, "wgtTimeEdit")->height();
+        section.SetRecordStatus(2024, 5, 1, 0);
+        QCOMPARE(section.height(), withoutTime + 56);
+    }
+
+    void SetsWholeValues_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("narrower") << "05-10 10:30 .. 05-10 10:45"
+                                  << "05-10 10:30 .. 05-10 10:45" << 1;
+        QTest::newRow("same times") << "06-01 08:00 .. 06-02 23:00"
+                                    << "06-01 08:00 .. 06-02 23:00" << 0;
+        QTest::newRow("reversed") << "05-12 10:00 .. 05-11 09:00"
+                                  << "05-11 09:00 .. 05-11 09:00" << 1;
+        QTest::newRow("too long") << "05-10 10:00 .. 05-20 09:00"
+                                  << "05-10 10:00 .. 05-12 10:00" << 1;
+    }
+
+    void SetsWholeValues()
+    {
+        QFETCH(QString, given);
+        YvCalendarEx panel;
+        panel.SetRestrcitDateRange(2);
+        panel.SetPreciseHourEnable(true);
+        Select(panel, "05-10 08:00 .. 05-10 23:00");
+        QSignalSpy changes(&panel, &YvCalendarEx::SgnDateTimeChanged);
+        Select(panel, given);
+        QTEST(Range(panel), "selected");
+        QTEST(changes.size(), "reports");
+    }
+
+    void HalvesFollowEachOther_data()
+    {
+        QTest::addColumn<bool>("inStartHalf");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("new start day") << true << 11 << ""
+                                       << "05-11 09:30 .. 05-11 10:00";
+        QTest::newRow("same start day") << true << 10 << ""
+                                        << "05-10 09:30 .. 05-12 10:00";
+        QTest::newRow("start passes end") << true << 12 << "11"
+                                          << "05-12 11:30 .. 05-12 11:30";
+        QTest::newRow("far end") << false << 31 << ""
+                                 << "05-10 09:30 .. 05-31 10:00";
+        QTest::newRow("end day before start") << false << 2 << ""
+                                              << "05-02 10:00 .. 05-02 10:00";
+        QTest::newRow("end time before start") << false << 10 << "7"
+                                               << "05-10 07:00 .. 05-10 07:00";
+    }
+
+    void HalvesFollowEachOther()
+    {
+        QFETCH(bool, inStartHalf);
+        QFETCH(int, day);
+        QFETCH(QString, digits);
+        YvCalendarEx panel;
+        panel.SetPreciseHourEnable(true);
+        Select(panel, "05-10 09:30 .. 05-12 10:00");
+        Show(panel);
+        const QWidget& half = inStartHalf ? StartHalf(panel) : EndHalf(panel);
+        Click(Day(half, day));
+        TypeTime(half, digits);
+        QTEST(Range(panel), "range");
+
+        QDateTime start, end, shownStart, shownEnd;
+        panel.DateTimeRange(start, end);
+        panel.DatePageTimeRange(shownStart, shownEnd);
+        QCOMPARE(shownStart, start);
+        QCOMPARE(shownEnd, end);
+    }
+
+    void CutsTheSameLongEntryTwice()
+    {
+        YvCalendarEx panel;
+        panel.SetRestrcitDateRange(1);
+        panel.SetPreciseHourEnable(true);
+        Select(panel, "05-10 08:00 .. 05-11 08:00");
+        Show(panel);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            TypeTime(EndHalf(panel), "9");
+            QCOMPARE(Child<QDateTimeEdit>(EndHalf(panel), "timeEditHour")->text(), "08");
+            QCOMPARE(Range(panel), "05-10 08:00 .. 05-11 08:00");
+        }
+    }
+
+    void MarksSurviveWhereTheMonthStays()
+    {
+        YvCalendarEx panel;
+        Select(panel, "05-10 08:00 .. 05-20 08:00");
+        Show(panel);
+        connect(&panel, &YvCalendarEx::SngEndYearMonthChanged, this, [&] { panel.SetEndRecordDate(2024, 6, 7, true); });
+        panel.SetStartRecordDate(2024, 5, 4, true);
+        ClickButton(EndHalf(panel), "m_NextBtn");
+        panel.SetEndRecordDate(2024, 6, 1, true);
+        Click(Day(EndHalf(panel), 3));
+        Select(panel, "05-11 08:00 .. 06-04 08:00");
+        QCOMPARE(MarkedDays(StartHalf(panel)), QList<int>{4});
+        QCOMPARE(MarkedDays(EndHalf(panel)), QList<int>{7});
+
+        panel.ClearRecord(true);
+        QCOMPARE(MarkedDays(StartHalf(panel)).size() + MarkedDays(EndHalf(panel)).size(), 1);
+    }
+
+    void QuickRangesCountBackFromTheEnd()
+    {
+        YvCalendarEx panel;
+        panel.SetShortcutVisible(true);
+        Select(panel, "05-08 08:00 .. 05-10 01:00");
+        Show(panel);
+        ClickButton(panel, "btnHarfHour");
+        QCOMPARE(Range(panel), "05-10 00:30 .. 05-10 01:00");
+        ClickButton(panel, "btnTwoHour");
+        QCOMPARE(Range(panel), "05-09 23:00 .. 05-10 01:00");
+
+        panel.SetSelDate(At("2024-05-10 00:00:00"), At("2024-05-10 23:59:59"));
+        QSignalSpy changes(&panel, &YvCalendarEx::SgnDateTimeChanged);
+        ClickButton(panel, "btnToday");
+        QCOMPARE(Range(panel), WholeDays(QDate::currentDate(), QDate::currentDate()));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void ButtonCutsARangeToItsSpan()
+    {
+        YvDateTimeCalendar button;
+        button.SetRestrcitDateRange(1);
+        button.SetPreciseHourEnable(true);
+        QSignalSpy changes(&button, &YvDateTimeCalendar::SgnDateTimeChanged);
+        QSignalSpy hides(&button, &YvDateTimeCalendar::SgnCalendarHide);
+        Select(button, "05-10 08:00 .. 05-10 20:00");
+        Show(button);
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(button.isChecked());
+        Click(Day(EndHalf(button), 11));
+        QVERIFY(HintIn(EndHalf(button)).contains(" 24 hours"));
+        ClickOk(button);
+        QCOMPARE(button.text(), "05-10 08:00:00 ~ 05-11 08:00:00");
+        QCOMPARE(changes, (QList<QVariantList>{{At("2024-05-10 08:00:00"), At("2024-05-11 08:00:00")}}));
+        QCOMPARE(hides.size(), 1);
+        QVERIFY(!button.isChecked());
+    }
+
+    void FreshButtonOpensOnToday()
+    {
+        const QDate today = QDate::currentDate();
+        YvDateTimeCalendar button;
+        QSignalSpy pages(&button, &YvDateTimeCalendar::SgnStartDatePageChanged);
+        Show(button);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        ClickButton(StartHalf(button), "m_PreviewBtn");
+        QCOMPARE(pages, (QList<QVariantList>{{today.addMonths(-1).year(), today.addMonths(-1).month()}}));
+        ClickOk(button);
+        QDateTime start, end;
+        button.DatePageTimeRange(start, end);
+        QCOMPARE(start, today.startOfDay());
+        QCOMPARE(end, today.startOfDay());
+    }
+
+    void ButtonText_data()
+    {
+        QTest::addColumn<QString>("timeFormat");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("slashes") << "yyyy/MM/dd hh:mm"
+                                 << ""
+                                 << "05/10 08:00 ~ 05/11 20:00";
+        QTest::newRow("year last") << "dd.MM.yyyy hh:mm"
+                                   << ""
+                                   << "10.05 08:00 ~ 11.05 20:00";
+        QTest::newRow("no separator") << "yyyyMMdd"
+                                      << ""
+                                      << "05/10 08:00:00 ~ 05/11 20:00:00";
+        QTest::newRow("no time") << "yyyy/MM/dd"
+                                 << "days"
+                                 << "2024-05-10 ~ 2024-05-11";
+        QTest::newRow("no end") << "yyyy/MM/dd hh"
+                                << "start"
+                                << "2024/05/10 08";
+        QTest::newRow("custom") << "yyyy/MM/dd"
+                                << "start custom"
+                                << "10 ~ 11";
+        QTest::newRow("host's text") << "yyyy/MM/dd"
+                                     << "silent"
+                                     << "";
+    }
+
+    void ButtonText()
+    {
+        QFETCH(QString, timeFormat);
+        QFETCH(QString, options);
+        auto& theme = YvStyleConfigMgr::Instance();
+        const auto restore = qScopeGuard([&theme, format = theme.GetTimeFormat()] { theme.SetTimeFormat(format); });
+        theme.SetTimeFormat(timeFormat);
+
+        YvDateTimeCalendar button;
+        button.SetTimeEditVisible(!options.contains("days"));
+        button.SetShowEnd(!options.contains("start"));
+        button.SetCustomizeTimeFormat(options.contains("custom"), "dd");
+        button.SetDateTimeTextVisible(!options.contains("silent"));
+        Select(button, "05-10 08:00 .. 05-11 20:00");
+        QTEST(button.text(), "text");
+    }
+
+    void ShortcutBarSwitchesBetweenQuickAndCustomRanges()
+    {
+        const QDate today = QDate::currentDate();
+        YvShortcutCalendar bar;
+        bar.SetDefaultDisplayType(YvShortcutCalendar::DefaultYesterday);
+        Show(bar);
+        QSignalSpy quick(&bar, &YvShortcutCalendar::SignalCalendarSelectDisplay);
+        QSignalSpy confirmed(&bar, &YvShortcutCalendar::SignalCalendarExHide);
+        auto* thisWeek = bar.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly).at(4);
+        QTest::mouseClick(thisWeek, Qt::LeftButton);
+        QTest::mouseClick(thisWeek, Qt::LeftButton);
+        const QString week = WholeDays(today.addDays(1 - today.dayOfWeek()), today.addDays(7 - today.dayOfWeek()));
+        QCOMPARE(Range(bar), week);
+        QCOMPARE(bar.GetSelectDisplayType(), 2);
+
+        ClickButton(bar, "btnCustom");
+        ClickOk(bar);
+        QCOMPARE(confirmed.size(), 1);
+        QVERIFY(!thisWeek->isVisible() && Child(bar, "btnDate")->isVisible());
+        QCOMPARE(Range(bar), week);
+        QCOMPARE(bar.GetSelectDisplayType(), 3);
+
+        ClickButton(bar, "btnClose");
+        QCOMPARE(Range(bar), WholeDays(today.addDays(-1), today.addDays(-1)));
+        QCOMPARE(quick.size(), 3);
+    }
+
+    void ShortcutBarDropsUnconfirmedChanges()
+    {
+        YvShortcutCalendar bar;
+        Select(bar, "05-10 08:00 .. 05-11 20:00");
+        bar.SetSelectDisplayType(5);
+        Show(bar);
+        const auto* text = Child<QAbstractButton>(bar, "btnDate");
+        ClickButton(bar, "btnDate");
+        Click(Day(EndHalf(bar), 15));
+        QCOMPARE(text->text(), "2024-05-10 08:00:00 - 2024-05-15 20:00:00");
+
+        QTest::keyClick(bar.findChild<YvCalendarEx*>(), Qt::Key_Escape);
+        QCOMPARE(text->text(), "2024-05-10 08:00:00 - 2024-05-11 20:00:00");
+        bar.hide();
+        QCOMPARE(Range(bar), "05-10 08:00 .. 05-11 20:00");
+    }
+};
+
+YVGUI_TEST_MAIN(RangeCalendarsTest)
+#include "tst_RangeCalendars.moc"
