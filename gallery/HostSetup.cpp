@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace YVGUI;
@@ -49,6 +50,19 @@ QString FillTokens(QString sheet)
     return sheet;
 }
 
+/// The time axes look for this image under the working folder.
+void ProvideSeekIcon(const QDir& folder)
+{
+    const QString subfolder = QString("Skin/%1/PlaybackUI").arg(GetSkinVersion());
+    QFile drawing(":/Style/TimeAxis/seek.svg");
+    QSaveFile copy(folder.filePath(subfolder + "/seek.svg"));
+    if (drawing.open(QIODevice::ReadOnly) && folder.mkpath(subfolder) && copy.open(QIODevice::WriteOnly)) {
+        copy.write(drawing.readAll());
+        if (copy.commit())
+            QDir::setCurrent(folder.path());
+    }
+}
+
 } // namespace
 
 void SetUpHost(GuiStyleType skin)
@@ -67,8 +81,10 @@ void SetUpHost(GuiStyleType skin)
     qApp->installEventFilter(&YvMouseButtonPressFilter::Instance());
 
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (QDir().mkpath(dataFolder))
+    if (QDir().mkpath(dataFolder)) {
         YvDir::SetLocalDataDirPath(dataFolder);
+        ProvideSeekIcon(dataFolder);
+    }
 
     if (!qApp->styleSheet().isEmpty())
         qApp->setStyleSheet(qApp->styleSheet() + FillTokens(kGallerySheet));

@@ -73,9 +73,10 @@ int main(int argc, char* argv[])
     if (!page && parser.isSet(pageOption))
         return Fail(QString("there is no page \"%1\"; see --list").arg(parser.value(pageOption)));
 
+    const QString screenshotFolder = QDir(parser.value(screenshotsOption)).absolutePath();
     SetUpHost(static_cast<YVGUI::GuiStyleType>(skin));
     if (parser.isSet(screenshotsOption))
-        return TakeScreenshots(page, parser.value(screenshotsOption));
+        return TakeScreenshots(page, screenshotFolder);
 
     GalleryWindow window;
     window.ShowPage(page ? *page : Catalog().front());

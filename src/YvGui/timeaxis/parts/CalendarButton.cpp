@@ -1,0 +1,72 @@
+#include <YvGui/timeaxis/parts/CalendarButton_p.h>
+
+#include <YvGui/calendars/panels/YvTimeCalendar.h>
+
+namespace YVGUI::Axis {
+
+namespace {
+
+constexpr int kGapAboveText = 5;
+
+} // namespace
+
+void CalendarButton::Reset()
+{
+    area = textRect = {};
+    m_state = Normal;
+    m_calendarIsCurrent = false;
+}
+
+bool CalendarButton::HoverAt(const QPointF& position)
+{
+    const State state = area.contains(position) ? Hover : Normal;
+    return enabled && std::exchange(m_state, state) != state;
+}
+
+const QColor& CalendarButton::TextColor(const AxisStyle& style) const
+{
+    if (!enabled || m_state == Normal)
+        return style.calendarFontNormalColor;
+    return m_state == Hover ? style.calendarFontHoverColor : style.calendarFontPressColor;
+}
+
+const QPixmap& CalendarButton::Icon(const AxisStyle& style) const
+{
+    if (m_state == Normal)
+        return style.calenddarNormalIcon;
+    return m_state == Hover ? style.calenddarHoverIcon : style.calenddarPressIcon;
+}
+
+bool CalendarButton::Open(QWidget* axis, Look look)
+{
+    m_state = Pressed;
+    axis->update();
+
+    const bool isNew = !Calendar();
+    if (isNew) {
+        if (m_calendar)
+            m_calendar->deleteLater();
+        auto* calendar = new YvTimeCalendar(axis);
+        calendar->setWindowFlags(calendar->windowFlags() | Qt::Popup);
+        if (look == Look::PopUp)
+            calendar->SetCalendarPopModel();
+        m_calendar = calendar;
+        m_calendarIsCurrent = true;
+        // Only now does it have its size.
+        calendar->show();
+    }
+
+    const QRect text = textRect.toRect();
+    const QPoint anchor = axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2, -kGapAboveText));
+    const QSize size = m_calendar->size();
+    m_calendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
+    m_calendar->show();
+    return isNew;
+}
+
+YvTimeCalendar* CalendarButton::Calendar() const
+{
+    return m_calendarIsCurrent ? static_cast<YvTimeCalendar*>(m_calendar.data()) : nullptr;
+}
+
+} // namespace YVGUI::Axis
