@@ -211,7 +211,7 @@ private slots:
         edit.SetEditEnable(true);
         QVERIFY(!opens());
         edit.SetEditEnable(false);
-        edit.setStyleSheet("qproperty-calendarPopup: false");
+        edit.setStyleSheet("QDateTimeEdit { qproperty-calendarPopup: false }");
         QVERIFY(!opens());
     }
 

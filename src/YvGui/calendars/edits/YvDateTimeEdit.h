@@ -13,7 +13,7 @@ class YvTimeCalendar;
 /// The library's date-time field, for 1971 to 2037. A press opens a YvTimeCalendar.
 ///
 /// It has that pop-up and its icon only while calendarPopup() is on. The skin switches it on at each
-/// polish; to do without, give the field the style sheet "qproperty-calendarPopup: false".
+/// polish, so only a style sheet turns it off: "QDateTimeEdit { qproperty-calendarPopup: false }".
 ///
 /// Two fields make a range:
 /// \code
