@@ -76,7 +76,8 @@ void SetUpHost(GuiStyleType skin)
     theme.Init(behaviour);
 
     SetLanguage("en");
-    SetSkinVersion("Default");
+    // Tiles choose their text colours by this name.
+    SetSkinVersion(skin == GuiStyleWhiteBlue ? "White" : "Default");
     SetYVGUILogCallback([](int level, const QString& text) { qCDebug(libraryLog).noquote() << level << text; });
     qApp->installEventFilter(&YvMouseButtonPressFilter::Instance());
 
