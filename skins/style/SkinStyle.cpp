@@ -97,6 +97,14 @@ void SkinStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, co
     QProxyStyle::drawItemText(painter, rect.adjusted(0, -lack, 0, lack), flags, palette, enabled, text, role);
 }
 
+int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // Graphics views ask for this, not for the size that the sheet gives their scroll bars.
+    if (metric == PM_ScrollBarExtent && !m_tokens.isEmpty())
+        return ParseTokenSize(m_tokens.value(QStringLiteral("scroll-bar-size")));
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const
 {
