@@ -127,6 +127,15 @@ private slots:
         QTRY_COMPARE(grid->ItemAt(2)->pos(), QPointF(5, 86));
     }
 
+    void aLongGridScrollsOnlyVertically()
+    {
+        Browser browser;
+        browser.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        browser.Use<YvGraphicsGridLayout>(40);
+        QTRY_VERIFY(browser.verticalScrollBar()->isVisible());
+        QTRY_COMPARE(browser.horizontalScrollBar()->maximum(), 0);
+    }
+
     void fillingALongListEqualsLayingItOut_data() { layoutsKeepAList_data(); }
 
     void fillingALongListEqualsLayingItOut()

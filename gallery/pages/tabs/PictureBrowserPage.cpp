@@ -75,7 +75,7 @@ YvImageCard* AddSnapshot(Page& page, YvGraphicsLayout* layout, int camera)
 {
     const QString name = SampleSceneName(camera);
     auto* card = new YvImageCard;
-    card->resize(260, 148);
+    card->resize(256, 146);
     card->SetImage(SampleSceneFile(camera, {384, 216}));
     card->SetCheckBoxShow();
     card->SetMenuShow({{"Play recording", "play"}, {"Export", "export"}, {"Delete", "delete"}});
@@ -101,7 +101,7 @@ void OpenMenu(YvPictureBrowser* browser, YvImageCard* card)
 
 void AddImageCards(Page& page)
 {
-    auto* browser = MakeBrowser(page, 332);
+    auto* browser = MakeBrowser(page, 328);
     auto* layout = new YvGraphicsGridLayout(browser);
     Install(browser, layout);
     YvImageCard* first = AddSnapshot(page, layout, 0);
@@ -117,7 +117,7 @@ void AddRecorder(Page& page, YvGraphicsLayout* layout, int number)
     const QString name = QString("Recorder %1").arg(number, 2, 10, QChar('0'));
     const int used = 22 + number * 29 % 70;
     auto* card = new YvCard;
-    card->resize(260, 164);
+    card->resize(256, 164);
     card->SetCheckBoxShow();
     card->SetChecked(number == 2);
     card->SetButtonsShow({{"delete", "Delete", Icon("trash"), {}, {}, {}},
@@ -127,7 +127,7 @@ void AddRecorder(Page& page, YvGraphicsLayout* layout, int number)
     AddText(card, name, {46, 20, 196, 20}, "neutral-fg-1-normal", 14);
     AddText(card, QString("10.0.4.%1, %2 cameras").arg(20 + number).arg(8 + number * 5 % 24), {20, 46, 220, 20}, "neutral-fg-3-normal");
     AddText(card, "Recording", {20, 126, 100, 20}, "status-success-fg-1-normal");
-    auto* disk = AddText(card, QString("Disk %1% full").arg(used), {20, 74, 220, 20}, "neutral-fg-2-normal");
+    auto* disk = AddText(card, QString("Disk %1% full").arg(used), {20, 74, 216, 20}, "neutral-fg-2-normal");
     disk->SetAlignment(Qt::AlignCenter);
     disk->SetBackgroundColor(true, Token("brand-bg-2-hover"), Token("neutral-bg-5-normal"), used);
     disk->SetRectRadius(4);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,7 +30,7 @@ struct Module
 constexpr Module kModules[] = {
     {"Live view", "monitor", 0x2f6fe4, "Watch up to 64 cameras at once"},
     {"Playback", "play", 0x7352d9, "Search and export recordings"},
-    {"Alarms", "bell", 0xd9484d, "Review alarms as they arrive and pass them on to the guard on duty"},
+    {"Alarms", "bell", 0xd9484d, "Review new alarms and hand them to a guard"},
     {"Site map", "map-pin", 0x199a62},
     {"Access control", "door", 0xd67c14},
     {"Number plate recognition", "car", 0x1592ad},
@@ -114,6 +115,11 @@ void AddFolderCard(Page& page, YvTabPanel* owner)
     auto* card = new QFrame(&page);
     card->setObjectName("galleryPanel");
     card->hide();
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(YvStyleConfigMgr::Instance().GetColor("shadow-3-down"));
+    shadow->setBlurRadius(40);
+    shadow->setOffset(0, 8);
+    card->setGraphicsEffect(shadow);
     auto* title = new QLabel(card);
     title->setObjectName("sectionTitle");
     title->setTextFormat(Qt::PlainText);
@@ -191,8 +197,8 @@ void AddStyles(Page& page)
     };
     constexpr Sample kSamples[] = {{"Row", YvTabPanel::RowStyle, {170, 40}, 5},
                                    {"With detail", YvTabPanel::DetailStyle, {292, 100}, 3},
-                                   {"Centred", YvTabPanel::CenteredStyle, {118, 116}, 7},
-                                   {"Small icon", YvTabPanel::SmallIconStyle, {118, 72}, 5}};
+                                   {"Centred", YvTabPanel::CenteredStyle, {170, 116}, 5},
+                                   {"Small icon", YvTabPanel::SmallIconStyle, {170, 72}, 5}};
 
     Section* section = page.AddSection("Other tile styles");
     for (const Sample& sample : kSamples) {
