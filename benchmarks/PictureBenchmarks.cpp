@@ -52,7 +52,8 @@ double TimeHoverFrames(const QSize& pictureSize)
 
 const Registration adding("tabs", "Add 5,000 items to a grid browser, against 500", AtMost(15),
                           [] { return TimeAdding(5000) / TimeAdding(500); });
-const Registration hovering("tabs", "A hover frame over 50 image cards of 1080p, against thumbnails", AtMost(1.5),
-                            [] { return TimeHoverFrames({1920, 1080}) / TimeHoverFrames({96, 54}); });
+const Registration hovering("tabs", "A hover frame over 50 image cards of 1080p, against thumbnails", AtMost(1.5), [] {
+    return TimeHoverFrames({1920, 1080}) / TimeHoverFrames({96, 54});
+});
 
 } // namespace

@@ -41,9 +41,11 @@ public:
         Log(&YvTabPanel::SignalRemoveTab, "remove");
         Log(&YvTabPanel::SignalTabPanelGroup, "folder");
         Log(&YvTabPanel::SignalLayoutChange, "reordered");
-        connect(this, &YvTabPanel::SignalClickedTab, [this](const QString& id, const QString& more) { m_log << QString("click %1 (%2)").arg(id, more); });
-        connect(this, &YvTabPanel::SignalFavoutiteChanged,
-                [this](const QString& id, const QString&, int state) { m_log << QString("star %1 %2").arg(id).arg(state); });
+        connect(this, &YvTabPanel::SignalClickedTab,
+                [this](const QString& id, const QString& more) { m_log << QString("click %1 (%2)").arg(id, more); });
+        connect(this, &YvTabPanel::SignalFavoutiteChanged, [this](const QString& id, const QString&, int state) {
+            m_log << QString("star %1 %2").arg(id).arg(state);
+        });
     }
 
     template<typename Signal>
@@ -53,7 +55,10 @@ public:
     }
 
     QString TakeLog() { return std::exchange(m_log, {}).join(", "); }
-    YVGUI::YvGraphicsPageLayout& Pages() const { return *static_cast<YVGUI::YvGraphicsPageLayout*>(GetGraphicsLayout()); }
+    YVGUI::YvGraphicsPageLayout& Pages() const
+    {
+        return *static_cast<YVGUI::YvGraphicsPageLayout*>(GetGraphicsLayout());
+    }
     QPoint Cell(int index) const { return mapFromScene(Pages().ActualItemRect(index).center()); }
     QPoint Star(int index) const { return mapFromScene(Pages().ActualItemRect(index).topRight()) + QPoint(-14, 14); }
 

@@ -83,7 +83,9 @@ private slots:
         QCOMPARE(ItemIn(view)->boundingRect(), QRectF(-800, -600, 1601, 1200));
 
         const QPoint pointer(300, 50);
-        const auto pointUnderPointer = [&] { return ItemIn(view)->mapFromScene(ViewIn(view)->mapToScene(pointer)).toPoint(); };
+        const auto pointUnderPointer = [&] {
+            return ItemIn(view)->mapFromScene(ViewIn(view)->mapToScene(pointer)).toPoint();
+        };
         const QPoint point = pointUnderPointer();
         for (int step = 0; step < 10; ++step)
             Wheel(viewport, pointer, 1);

@@ -66,8 +66,12 @@ private slots:
     {
         QTest::addColumn<MakeLayout>("make");
         QTest::addColumn<bool>("swaps");
-        QTest::newRow("grid") << MakeLayout([](auto* view) -> YvGraphicsLayout* { return new YvGraphicsGridLayout(view); }) << false;
-        QTest::newRow("pages") << MakeLayout([](auto* view) -> YvGraphicsLayout* { return new YvGraphicsPageLayout(view); }) << true;
+        QTest::newRow("grid") << MakeLayout([](auto* view) -> YvGraphicsLayout* {
+            return new YvGraphicsGridLayout(view);
+        }) << false;
+        QTest::newRow("pages") << MakeLayout([](auto* view) -> YvGraphicsLayout* {
+            return new YvGraphicsPageLayout(view);
+        }) << true;
         QTest::newRow("strip") << MakeLayout([](auto* view) -> YvGraphicsLayout* {
             return new YvGraphicsHorLayout(YvGraphicsHorLayout::LeftToRight, view);
         }) << true;

@@ -112,7 +112,8 @@ private slots:
     void checkBoxShowsItsStates()
     {
         View view;
-        auto* box = view.Add(new YvCheckBoxItem(Swatch(Qt::red), Swatch(Qt::magenta), Swatch(Qt::gray), Swatch(Qt::green), {}, Swatch(Qt::blue)));
+        auto* box = view.Add(new YvCheckBoxItem(Swatch(Qt::red), Swatch(Qt::magenta), Swatch(Qt::gray),
+                                                Swatch(Qt::green), {}, Swatch(Qt::blue)));
         const QSignalSpy changed(box, &YvCheckBoxItem::SignalCheckStateChanged);
 
         view.PointAt(kOnControl);
@@ -147,7 +148,8 @@ private slots:
     void aHollowIconTakesClicksInItsMiddle()
     {
         View view;
-        const QSignalSpy clicked(view.Add(new YvIconButtonItem(Swatch(Qt::transparent))), &YvIconButtonItem::SignalClicked);
+        const QSignalSpy clicked(view.Add(new YvIconButtonItem(Swatch(Qt::transparent))),
+                                 &YvIconButtonItem::SignalClicked);
         view.Click(kOnControl);
         QCOMPARE(clicked.size(), 1);
     }
@@ -203,7 +205,8 @@ private slots:
         const QPointer<YvCard> card = view.Add(new YvCard);
         card->resize(300, 200);
         const QString icon = SwatchFile(Qt::red, {24, 24});
-        card->SetButtonsShow({{"play", {}, icon, {}, {}, {}}, {"edit", {}, icon, {}, {}, {}}, {"delete", {}, icon, {}, {}, {}}});
+        card->SetButtonsShow(
+            {{"play", {}, icon, {}, {}, {}}, {"edit", {}, icon, {}, {}, {}}, {"delete", {}, icon, {}, {}, {}}});
         QVector<QPointF> places;
         for (const QGraphicsItem* button : card->childItems())
             places << button->pos();

@@ -19,7 +19,10 @@ struct Panel : TilePanel
         Show(*this);
     }
 
-    void Click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(windowHandle(), button, {}, point); }
+    void Click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(windowHandle(), button, {}, point);
+    }
     QPoint Button(const char* name) const { return Child(*this, name)->geometry().center(); }
 
     void DragThrough(const QPoint& start, const QVector<QPoint>& way)
@@ -45,7 +48,9 @@ struct Panel : TilePanel
         for (int index = 0; index < GetTabCount(); ++index) {
             const QGraphicsItem* tile = Pages().ItemAt(index);
             if (tile->isVisible())
-                shown += tile->pos() == Pages().ActualItemRect(index).topLeft() && tile->zValue() == 0 ? GetTabPluginID(index) : "?";
+                shown += tile->pos() == Pages().ActualItemRect(index).topLeft() && tile->zValue() == 0
+                             ? GetTabPluginID(index)
+                             : "?";
         }
         return shown + (Child(*this, "NextBtn")->isHidden() ? "" : ">");
     }
@@ -206,9 +211,8 @@ private slots:
 
         const QPoint previous(10, 150);
         const QPoint next(490, 150);
-        const auto row = [](const char* name, int page, int tile, const QVector<QPoint>& way, const char* order, const char* shown) {
-            QTest::newRow(name) << page << tile << way << order << shown;
-        };
+        const auto row = [](const char* name, int page, int tile, const QVector<QPoint>& way, const char* order,
+                            const char* shown) { QTest::newRow(name) << page << tile << way << order << shown; };
         row("past two", 0, 0, {{250, 70}, {380, 70}}, "BCADEFGH", "BCADEF>");
         row("short of the middle", 0, 0, {{225, 70}}, "ABCDEFGH", "ABCDEF>");
         row("back and up", 0, 5, {{220, 70}}, "AFBCDEGH", "AFBCDE>");
@@ -278,7 +282,8 @@ private slots:
         QCOMPARE(panel.GetTabText(7), "Überwachung");
         QVERIFY(!panel.GetTabIcon(7).isNull());
 
-        QVERIFY(panel.Drop(*DragFormat::WriteFolder("Tools", {{{}, {}, "x", {}, {}}, {{}, {}, "y", {}, {}}}), {450, 280}));
+        QVERIFY(
+            panel.Drop(*DragFormat::WriteFolder("Tools", {{{}, {}, "x", {}, {}}, {{}, {}, "y", {}, {}}}), {450, 280}));
         QVERIFY(panel.Drop(*DragFormat::WriteFolder("Empty", {}), {450, 280}));
         QCOMPARE(panel.Order(), "ABCDEFGnH[xy]");
         QCOMPARE(panel.TakeLog(), "insert, insert");
@@ -289,7 +294,9 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QRect>("icon");
         const bool ru = YvStyleConfigMgr::Instance().IsRuStyleType();
-        QTest::newRow("launcher") << 0 << QRect(QPoint(StyleType() == GuiStyleKpDustyBlue ? 30 : 35, 11), ru ? QSize(70, 70) : QSize(80, 80));
+        QTest::newRow("launcher") << 0
+                                  << QRect(QPoint(StyleType() == GuiStyleKpDustyBlue ? 30 : 35, 11),
+                                           ru ? QSize(70, 70) : QSize(80, 80));
         QTest::newRow("row") << 1 << QRect(0, 0, 40, 40);
         QTest::newRow("detail") << 2 << QRect(10, 10, 70, 70);
         QTest::newRow("centred") << 4 << QRect(29, 10, 72, 72);
@@ -323,7 +330,9 @@ private slots:
         panel.AddTabGroup(Entries("abcdefghijkl"), longName);
         panel.AddTab(QIcon(), "Unlicensed module", "u", {}, Panel::NoFavourite, true);
         QCOMPARE(CountPixels(panel, Qt::red), 9 * 22 * 22);
-        QVERIFY(CountPixels(panel.grab(panel.Pages().ActualItemRect(1).toRect()).toImage(), Token("neutral-fg-disabled")) > 0);
+        QVERIFY(
+            CountPixels(panel.grab(panel.Pages().ActualItemRect(1).toRect()).toImage(), Token("neutral-fg-disabled"))
+            > 0);
         QCOMPARE(panel.GetTabToolTip(0), longName);
         QCOMPARE(panel.GetTabToolTip(1), "");
     }
@@ -336,7 +345,8 @@ private slots:
             QCOMPARE(fit(metrics, "II", box).pieces, QStringList("II"));
             QVERIFY(fit(metrics, QString(80, 'm'), box).shortened);
         }
-        QCOMPARE(TileText::TwoLines(metrics, "Number plate search", box).pieces, QStringList({"Number plate", "search"}));
+        QCOMPARE(TileText::TwoLines(metrics, "Number plate search", box).pieces,
+                 QStringList({"Number plate", "search"}));
 
         const QString word = "Counterintelligence";
         const QStringList lines = TileText::Hyphenated(metrics, word, box).pieces;

@@ -119,7 +119,8 @@ private slots:
     {
         m_source->SetFavoutite(1, YvTabPanel::Favourite);
         m_source->SetTabToolTip(1, "Tip");
-        QVERIFY(TileDragger().Run(m_source.get(), m_source->Cell(1), m_target->viewport(), [] { Input("key Escape"); }));
+        QVERIFY(
+            TileDragger().Run(m_source.get(), m_source->Cell(1), m_target->viewport(), [] { Input("key Escape"); }));
         QTRY_COMPARE(m_source->Order(), "AB[xyz]");
         QCOMPARE(m_source->TakeLog(), "remove, leave, insert");
         QCOMPARE(m_target->Order(), "T");
@@ -143,7 +144,8 @@ private slots:
 
     void thePanelMayBeDeletedDuringItsDrag()
     {
-        QVERIFY(TileDragger().Run(m_source.get(), m_source->Cell(0), m_target->viewport(), [this] { m_source.reset(); }));
+        QVERIFY(
+            TileDragger().Run(m_source.get(), m_source->Cell(0), m_target->viewport(), [this] { m_source.reset(); }));
         QCOMPARE(m_target->Order(), "T");
     }
 };

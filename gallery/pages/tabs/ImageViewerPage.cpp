@@ -34,7 +34,8 @@ void AddLabels(Page& page)
         label->SetImageList(paths, index);
         labels << label;
     }
-    page.AddSection("Picture labels", "Point at a picture to open the viewer; the arrow keys step and Escape closes. The last picture's file is lost.")
+    page.AddSection("Picture labels", "Point at a picture to open the viewer; the arrow keys step and Escape closes. "
+                                      "The last picture's file is lost.")
         ->AddRow({}, labels);
 
     for (const YvImageViewer* viewer : page.findChildren<YvImageViewer*>()) {
@@ -60,12 +61,14 @@ void AddZoomableView(Page& page)
     QObject::connect(bar, &YvImageViewerToolBar::sgnBtnZoomInClicked, view, &YvImageGraphView::ZoomInImage);
     QObject::connect(bar, &YvImageViewerToolBar::sgnBtnZoomOutClicked, view, &YvImageGraphView::ZoomOutImage);
     QObject::connect(bar, &YvImageViewerToolBar::sgnBtnOrignalClicked, view, &YvImageGraphView::ResetOrignalImage);
-    QObject::connect(bar, &YvImageViewerToolBar::sgnBtnDownloadClicked, &page, [&page] { page.Report("Download: " + SampleSceneName(5)); });
+    QObject::connect(bar, &YvImageViewerToolBar::sgnBtnDownloadClicked, &page,
+                     [&page] { page.Report("Download: " + SampleSceneName(5)); });
 
     auto* column = new QVBoxLayout;
     column->addWidget(view);
     column->addWidget(bar, 0, Qt::AlignHCenter);
-    page.AddSection("Zoomable view and tool bar", "Drag the picture, or turn the wheel over the spot to look at.")->AddLayout(column);
+    page.AddSection("Zoomable view and tool bar", "Drag the picture, or turn the wheel over the spot to look at.")
+        ->AddLayout(column);
 }
 
 void Build(Page& page)
@@ -74,6 +77,7 @@ void Build(Page& page)
     AddZoomableView(page);
 }
 
-const PageRegistration registration("tabs/viewer", "Image viewer", "Thumbnails that open a viewer, and the parts that it is made of.", Build);
+const PageRegistration registration("tabs/viewer", "Image viewer",
+                                    "Thumbnails that open a viewer, and the parts that it is made of.", Build);
 
 } // namespace

@@ -55,7 +55,8 @@ QWidget* MakeButton(Page& page, const QString& text, const std::function<void()>
     return button;
 }
 
-YvSimpleTextItem* AddText(QGraphicsItem* parent, const QString& text, const QRectF& box, const char* color, int pixelSize = 12)
+YvSimpleTextItem* AddText(QGraphicsItem* parent, const QString& text, const QRectF& box, const char* color,
+                          int pixelSize = 12)
 {
     auto* item = new YvSimpleTextItem(text, parent);
     QFont font = item->font();
@@ -108,7 +109,8 @@ void AddImageCards(Page& page)
     for (int camera = 1; camera < 10; ++camera)
         AddSnapshot(page, layout, camera)->SetChecked(camera == 2);
 
-    page.AddSection("Image cards in a grid", "The grid wraps at the edge of the view. Point at a card for its menu.")->AddWidget(browser);
+    page.AddSection("Image cards in a grid", "The grid wraps at the edge of the view. Point at a card for its menu.")
+        ->AddWidget(browser);
     page.AddShot("menu", browser, [=] { OpenMenu(browser, first); });
 }
 
@@ -125,7 +127,8 @@ void AddRecorder(Page& page, YvGraphicsLayout* layout, int number)
                           {"playback", "Playback", Icon("play"), {}, {}, {}}});
 
     AddText(card, name, {46, 20, 196, 20}, "neutral-fg-1-normal", 14);
-    AddText(card, QString("10.0.4.%1, %2 cameras").arg(20 + number).arg(8 + number * 5 % 24), {20, 46, 220, 20}, "neutral-fg-3-normal");
+    AddText(card, QString("10.0.4.%1, %2 cameras").arg(20 + number).arg(8 + number * 5 % 24), {20, 46, 220, 20},
+            "neutral-fg-3-normal");
     AddText(card, "Recording", {20, 126, 100, 20}, "status-success-fg-1-normal");
     auto* disk = AddText(card, QString("Disk %1% full").arg(used), {20, 74, 216, 20}, "neutral-fg-2-normal");
     disk->SetAlignment(Qt::AlignCenter);
@@ -151,25 +154,30 @@ void AddPagedCards(Page& page)
     const auto showPosition = [=] {
         layout->SetCurrentPage(qMin(layout->GetCurrentPage(), layout->GetPageCount() - 1));
         const int pages = layout->GetPageCount();
-        position->setText(pages > 0 ? QString("Page %1 of %2").arg(layout->GetCurrentPage() + 1).arg(pages) : "No recorders");
+        position->setText(pages > 0 ? QString("Page %1 of %2").arg(layout->GetCurrentPage() + 1).arg(pages)
+                                    : "No recorders");
     };
     QObject::connect(layout, &YvGraphicsPageLayout::SignalCurrentPageChanged, position, showPosition);
     QObject::connect(layout, &YvGraphicsPageLayout::SignalPageCountChanged, position, showPosition);
     for (int number = 1; number <= 10; ++number)
         AddRecorder(page, layout, number);
 
-    Section* section = page.AddSection("Cards in pages", "A card has a band of buttons; its body is made of text items.");
+    Section* section =
+        page.AddSection("Cards in pages", "A card has a band of buttons; its body is made of text items.");
     section->AddWidget(browser);
-    section->AddRow({}, {MakeButton(page, "Previous", [=] { layout->PrePage(); }), MakeButton(page, "Next", [=] { layout->NextPage(); }), position});
+    section->AddRow({}, {MakeButton(page, "Previous", [=] { layout->PrePage(); }),
+                         MakeButton(page, "Next", [=] { layout->NextPage(); }), position});
 }
 
 void AddEventFooter(Page& page, YvGraphicsLayout* layout, YvBackgroundItem* event, const QString& place)
 {
     auto* link = new YvComplexTextItem(event);
-    link->setHtml(QString("<a href='clip' style='font-size: 12px; color: %1'>Open clip</a>").arg(Token("brand-fg-1-normal").name()));
+    link->setHtml(QString("<a href='clip' style='font-size: 12px; color: %1'>Open clip</a>")
+                      .arg(Token("brand-fg-1-normal").name()));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setPos(28, 129);
-    QObject::connect(link, &QGraphicsTextItem::linkActivated, &page, [&page, place] { page.Report("Open clip: " + place); });
+    QObject::connect(link, &QGraphicsTextItem::linkActivated, &page,
+                     [&page, place] { page.Report("Open clip: " + place); });
 
     auto* handled = new YvCheckBoxItem(event);
     handled->setToolTip("Handled");
@@ -177,7 +185,8 @@ void AddEventFooter(Page& page, YvGraphicsLayout* layout, YvBackgroundItem* even
     QObject::connect(handled, &YvCheckBoxItem::SignalCheckStateChanged, event, [event] { event->SetSelectedTime(0); });
 
     const auto cross = [](const char* color) { return PixmapColorChange(Token(color), Icon("close"), "path"); };
-    auto* dismiss = new YvIconButtonItem(cross("neutral-fg-3-normal"), cross("brand-fg-1-normal"), cross("brand-fg-1-active"), cross("neutral-fg-disabled"), event);
+    auto* dismiss = new YvIconButtonItem(cross("neutral-fg-3-normal"), cross("brand-fg-1-normal"),
+                                         cross("brand-fg-1-active"), cross("neutral-fg-disabled"), event);
     dismiss->setToolTip("Dismiss");
     dismiss->setPos(156, 133);
     QObject::connect(dismiss, &YvIconButtonItem::SignalClicked, layout, [=] { Delete(layout, event); });
@@ -193,15 +202,18 @@ YvBackgroundItem* AddEvent(Page& page, YvGraphicsLayout* layout, int number)
     event->setPen(Token("neutral-stroke-2-normal"));
     event->setBrush(Token("neutral-bg-2-normal"));
     event->SetSelectedPen(QPen(Token("brand-stroke-1-selected"), 2));
-    (new YvPixmapItem(QPixmap::fromImage(SampleScene(number, size, time, SceneCaption::Hidden)), size, event))->setPos(2, 2);
-    (new YvSelectPixmapItem(PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path"), event))->setPos(132, 133);
+    (new YvPixmapItem(QPixmap::fromImage(SampleScene(number, size, time, SceneCaption::Hidden)), size, event))
+        ->setPos(2, 2);
+    (new YvSelectPixmapItem(PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path"), event))
+        ->setPos(132, 133);
 
     auto* kind = AddText(event, kinds[number % std::size(kinds)], {8, 8, 84, 20}, "neutral-fg-oncolor");
     kind->SetAlignment(Qt::AlignCenter);
     kind->SetBackgroundColor(Token("neutral-bg-transparent-hover"));
     kind->SetRectRadius(10);
     AddText(event, SampleSceneName(number), {8, 107, 104, 20}, "neutral-fg-1-normal");
-    AddText(event, time.toString("hh:mm:ss"), {112, 107, 60, 20}, "neutral-fg-3-normal")->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AddText(event, time.toString("hh:mm:ss"), {112, 107, 60, 20}, "neutral-fg-3-normal")
+        ->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddEventFooter(page, layout, event, SampleSceneName(number));
     layout->AddItem(event);
     return event;
@@ -226,9 +238,12 @@ void AddStrip(Page& page)
         alarm->setPen(Token("status-error-fg-1-normal"));
         alarm->SetSelectedTime(500);
     };
-    Section* section = page.AddSection("A strip of events", "The strip follows new events while none is selected. An alarm pulses until it is ticked.");
+    Section* section =
+        page.AddSection("A strip of events",
+                        "The strip follows new events while none is selected. An alarm pulses until it is ticked.");
     section->AddWidget(browser);
-    section->AddRow({}, {MakeButton(page, "Earlier", [=] { layout->MoveLeft(); }), MakeButton(page, "Later", [=] { layout->MoveRight(); }),
+    section->AddRow({}, {MakeButton(page, "Earlier", [=] { layout->MoveLeft(); }),
+                         MakeButton(page, "Later", [=] { layout->MoveRight(); }),
                          MakeButton(page, "Raise an alarm", raiseAlarm)});
 }
 
@@ -239,6 +254,7 @@ void Build(Page& page)
     AddStrip(page);
 }
 
-const PageRegistration registration("tabs/pictures", "Picture browser", "Cards and scene items in a grid, in pages and in a strip.", Build);
+const PageRegistration registration("tabs/pictures", "Picture browser",
+                                    "Cards and scene items in a grid, in pages and in a strip.", Build);
 
 } // namespace

@@ -30,7 +30,7 @@ struct Module
 constexpr Module kModules[] = {
     {"Live view", "monitor", 0x2f6fe4, "Watch up to 64 cameras at once"},
     {"Playback", "play", 0x7352d9, "Search and export recordings"},
-    {"Alarms", "bell", 0xd9484d, "Review new alarms and hand them to a guard"},
+    {"Alarms", "bell", 0xd9484d, "Review and hand over alarms"},
     {"Site map", "map-pin", 0x199a62},
     {"Access control", "door", 0xd67c14},
     {"Number plate recognition", "car", 0x1592ad},
@@ -48,7 +48,7 @@ constexpr Module kModules[] = {
 };
 
 constexpr Module kAdministration[] = {
-    {"Cameras", "dome", 0x2f6fe4}, {"Recorders", "server", 0x199a62}, {"Users", "user", 0xd67c14},
+    {"Cameras", "dome", 0x2f6fe4}, {"Recorders", "server", 0x199a62},  {"Users", "user", 0xd67c14},
     {"Backup", "save", 0x7352d9},  {"Settings", "settings", 0x64748b},
 };
 
@@ -88,11 +88,13 @@ YvTabPanel* MakePanel(Page& page, const QSize& tile, int rows, int columns)
     const int iconSide = YvStyleConfigMgr::Instance().IsRuStyleType() ? 70 : 80;
     panel->SetIconPosition({(tile.width() - iconSide) / 2, 56 - iconSide / 2});
 
-    QObject::connect(panel, &YvTabPanel::SignalClickedTab, &page, [&page](const QString& id) { page.Report("Open: " + id); });
-    QObject::connect(panel, &YvTabPanel::SignalFavoutiteChanged, &page, [&page](const QString& id, const QString&, int state) {
-        if (state != YvTabPanel::NoFavourite)
-            page.Report(id + (state == YvTabPanel::Favourite ? " is a favourite" : " is no longer a favourite"));
-    });
+    QObject::connect(panel, &YvTabPanel::SignalClickedTab, &page,
+                     [&page](const QString& id) { page.Report("Open: " + id); });
+    QObject::connect(
+        panel, &YvTabPanel::SignalFavoutiteChanged, &page, [&page](const QString& id, const QString&, int state) {
+            if (state != YvTabPanel::NoFavourite)
+                page.Report(id + (state == YvTabPanel::Favourite ? " is a favourite" : " is no longer a favourite"));
+        });
     QObject::connect(panel, &YvTabPanel::SignalLayoutChange, &page, [&page, panel] {
         QStringList order;
         for (const TabPanel& tab : panel->GetAllTabPluginID())
@@ -149,7 +151,8 @@ void SendMouse(YvTabPanel* panel, int index, std::initializer_list<QEvent::Type>
 {
     const QPoint point = panel->mapFromScene(panel->GetGraphicsLayout()->ItemAt(index)->sceneBoundingRect().center());
     for (const QEvent::Type type : types) {
-        QMouseEvent event(type, point, panel->viewport()->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        QMouseEvent event(type, point, panel->viewport()->mapToGlobal(point),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
         QApplication::sendEvent(panel->viewport(), &event);
     }
@@ -172,18 +175,22 @@ void AddLauncher(Page& page)
     for (int index = 0; index < int(std::size(kModules)); ++index) {
         const Module& module = kModules[index];
         YvTabPanel* panel = index == 13 || index == 14 ? shortcuts : launcher;
-        panel->AddTab(ModuleIcon(module), module.title, module.title, index, index < 2 ? YvTabPanel::Favourite : YvTabPanel::NotFavourite, index == kUnlicensed);
+        panel->AddTab(ModuleIcon(module), module.title, module.title, index,
+                      index < 2 ? YvTabPanel::Favourite : YvTabPanel::NotFavourite, index == kUnlicensed);
     }
     QList<TabGroup> administration;
     for (const Module& module : kAdministration)
         administration.append({ModuleIcon(module), module.title, module.title, {}});
     launcher->InsertTabGroup(kFolderIndex, administration, "Administration");
 
-    Section* section = page.AddSection("Launcher", "Drag a tile to reorder it, over an arrow to turn the page, or into the other panel. Point at one for its star.");
+    Section* section = page.AddSection("Launcher", "Drag a tile to reorder it, over an arrow to turn the page, or into "
+                                                   "the other panel. Point at one for its star.");
     section->AddWidget(launcher);
     section->AddWidget(shortcuts);
     page.AddShot("hover", launcher, [=] { SendMouse(launcher, 1, {QEvent::MouseMove}); });
-    page.AddShot("folder", launcher, [=] { SendMouse(launcher, kFolderIndex, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}); });
+    page.AddShot("folder", launcher, [=] {
+        SendMouse(launcher, kFolderIndex, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+    });
 }
 
 void AddStyles(Page& page)
@@ -220,6 +227,8 @@ void Build(Page& page)
     AddStyles(page);
 }
 
-const PageRegistration registration("tabs/tiles", "Tile panel", "The modules of the client as tiles, with folders, favourites and drag and drop.", Build);
+const PageRegistration registration("tabs/tiles", "Tile panel",
+                                    "The modules of the client as tiles, with folders, favourites and drag and drop.",
+                                    Build);
 
 } // namespace

@@ -48,7 +48,8 @@ bool LayoutItems::CanArrange() const
 
 LayoutFrame LayoutItems::Frame(YvGraphicsLayout& layout) const
 {
-    return {m_view->viewport()->rect(), layout.GetScenceMargins(), layout.GetHorizontalSpacing(), layout.GetVerticalSpacing()};
+    return {m_view->viewport()->rect(), layout.GetScenceMargins(), layout.GetHorizontalSpacing(),
+            layout.GetVerticalSpacing()};
 }
 
 QSizeF LayoutItems::SizeAt(int index) const

@@ -54,7 +54,9 @@ QRectF PageGrid::CellRect(const LayoutFrame& frame, int index, const std::functi
     }
 
     const QSizeF size = sizeAt(index);
-    return {QPointF(qreal(frame.margins.left() + x), frame.margins.top() + row * (frame.verticalSpacing + size.height())), size};
+    return {
+        QPointF(qreal(frame.margins.left() + x), frame.margins.top() + row * (frame.verticalSpacing + size.height())),
+        size};
 }
 
 QRectF RightwardStripExtent(const LayoutFrame& frame, qreal end)

@@ -39,7 +39,8 @@ void YvGraphicsHorLayoutPrivate::PlaceLast(const LayoutFrame& frame)
 
     qreal x = 0;
     if (m_leftward) {
-        x = (previous ? previous->scenePos().x() - frame.horizontalSpacing : frame.area.right() - frame.margins.right()) - width;
+        x = (previous ? previous->scenePos().x() - frame.horizontalSpacing : frame.area.right() - frame.margins.right())
+            - width;
     } else {
         x = previous ? previous->scenePos().x() + m_items.SizeAt(last - 1).width() + frame.horizontalSpacing
                      : frame.area.x() + frame.margins.left();

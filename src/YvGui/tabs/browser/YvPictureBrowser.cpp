@@ -96,7 +96,8 @@ void YvPictureBrowser::resizeEvent(QResizeEvent* event)
 void YvPictureBrowser::OnSelectionChanged()
 {
     const QList<QGraphicsItem*> selected = scene() ? scene()->selectedItems() : QList<QGraphicsItem*>();
-    const auto held = std::find_if(selected.begin(), selected.end(), [this](QGraphicsItem* item) { return Holds(item); });
+    const auto held =
+        std::find_if(selected.begin(), selected.end(), [this](QGraphicsItem* item) { return Holds(item); });
     if (selected.isEmpty())
         emit SignalCurrentChanged(nullptr);
     else if (held != selected.end())

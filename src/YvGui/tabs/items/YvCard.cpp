@@ -78,7 +78,8 @@ void YvCard::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QW
 
 void YvCard::SetCheckBoxShow()
 {
-    connect(m_d->AddCheckBox(kCheckBoxPosition), &YvCheckBoxItem::SignalCheckStateChanged, this, &YvCard::OnCheckStateChanged);
+    connect(m_d->AddCheckBox(kCheckBoxPosition), &YvCheckBoxItem::SignalCheckStateChanged, this,
+            &YvCard::OnCheckStateChanged);
 }
 
 void YvCard::SetChecked(bool checked)

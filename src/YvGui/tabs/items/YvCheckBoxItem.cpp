@@ -30,9 +30,9 @@ YvCheckBoxItem::YvCheckBoxItem(const QPixmap& unchecked, const QPixmap& checked,
 {
 }
 
-YvCheckBoxItem::YvCheckBoxItem(const QPixmap& unchecked, const QPixmap& uncheckedHover, const QPixmap& uncheckedDisabled,
-                               const QPixmap& checked, const QPixmap& checkedHover, const QPixmap& checkedDisabled,
-                               QGraphicsItem* parent)
+YvCheckBoxItem::YvCheckBoxItem(const QPixmap& unchecked, const QPixmap& uncheckedHover,
+                               const QPixmap& uncheckedDisabled, const QPixmap& checked, const QPixmap& checkedHover,
+                               const QPixmap& checkedDisabled, QGraphicsItem* parent)
     : QGraphicsPixmapItem(unchecked, parent)
     , m_d(std::make_unique<YvCheckBoxItemPrivate>())
 {

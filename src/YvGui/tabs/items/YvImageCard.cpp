@@ -157,7 +157,8 @@ void YvImageCard::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void YvImageCard::SetCheckBoxShow()
 {
-    connect(m_d->AddCheckBox(kCheckBoxPosition), &YvCheckBoxItem::SignalCheckStateChanged, this, &YvImageCard::OnCheckStateChanged);
+    connect(m_d->AddCheckBox(kCheckBoxPosition), &YvCheckBoxItem::SignalCheckStateChanged, this,
+            &YvImageCard::OnCheckStateChanged);
 }
 
 void YvImageCard::SetChecked(bool checked)

@@ -140,7 +140,9 @@ void YvSimpleTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         return;
     }
     // The text's own bounds hold it, though cutting them to whole pixels may suggest otherwise.
-    const QString shown = m_d->m_rect.isValid() ? painter->fontMetrics().elidedText(text(), Qt::ElideRight, int(box.width()), Qt::TextSingleLine | Qt::TextShowMnemonic) : text();
+    const QString shown = m_d->m_rect.isValid() ? painter->fontMetrics().elidedText(
+                              text(), Qt::ElideRight, int(box.width()), Qt::TextSingleLine | Qt::TextShowMnemonic)
+                                                : text();
     painter->drawText(box, int(m_d->m_alignment), shown);
 }
 

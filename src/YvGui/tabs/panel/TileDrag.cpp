@@ -28,7 +28,8 @@ QPoint Truncated(const QPointF& point)
 /// A cell straight above or below is never passed.
 bool HasPassed(const QRectF& home, const QPointF& centre, const QRectF& other)
 {
-    return (other.x() > home.x() && centre.x() > other.center().x()) || (other.x() < home.x() && centre.x() < other.center().x());
+    return (other.x() > home.x() && centre.x() > other.center().x())
+           || (other.x() < home.x() && centre.x() < other.center().x());
 }
 
 /// How long \a tile takes to cover its offset, at one tile's width for a whole glide.
@@ -53,7 +54,8 @@ bool AcceptTile(QGraphicsSceneDragDropEvent* event)
 bool IsTextField(const QObject* target)
 {
     const QObject* area = target->parent();
-    return qobject_cast<const QLineEdit*>(target) || qobject_cast<const QTextEdit*>(area) || qobject_cast<const QPlainTextEdit*>(area);
+    return qobject_cast<const QLineEdit*>(target) || qobject_cast<const QTextEdit*>(area)
+           || qobject_cast<const QPlainTextEdit*>(area);
 }
 
 /// Drags \a tile until it is dropped, and returns whether this application has taken it.
@@ -64,7 +66,8 @@ bool RunDrag(YvTabPanel* source, const YvTabPanelItem& tile)
         drag->setMimeData(DragFormat::WriteFolder(tile.GetGroupName(), tile.Entries()).release());
     } else {
         drag->setMimeData(DragFormat::WriteTab(tile.Entry()).release());
-        drag->setPixmap(tile.Entry().icon.pixmap(source->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, source)));
+        drag->setPixmap(
+            tile.Entry().icon.pixmap(source->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, source)));
     }
 
     if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction) {
@@ -274,7 +277,9 @@ void TileDrag::TurnPageUnder(const QPointF& pointer)
 {
     const YvTabPanel* panel = m_panel.m_owner;
     const QPoint position = panel->viewport()->mapToParent(panel->mapFromScene(pointer));
-    const auto isOver = [&](const QWidget* button) { return !button->isHidden() && button->geometry().contains(position); };
+    const auto isOver = [&](const QWidget* button) {
+        return !button->isHidden() && button->geometry().contains(position);
+    };
 
     if (isOver(m_panel.m_next)) {
         m_pageTurn = PageTurn::Next;

@@ -54,7 +54,8 @@ int HalfOr(int room, int fallback)
 
 } // namespace
 
-TilePainter::TilePainter(YvTabPanelItem& tile, QPainter& painter, const QStyleOptionGraphicsItem& option, QWidget* panel)
+TilePainter::TilePainter(YvTabPanelItem& tile, QPainter& painter, const QStyleOptionGraphicsItem& option,
+                         QWidget* panel)
     : m_tile(tile)
     , m_look(tile.m_look)
     , m_painter(painter)
@@ -156,7 +157,8 @@ void TilePainter::PaintSmallIcon()
 
     PaintBackground(false);
     const QSize room = m_size - m_look.smallIcon;
-    PaintSingleIcon({QPoint(HalfOr(room.width(), kMargin), HalfOr(room.height() - kMargin, kMargin)), m_look.smallIcon});
+    PaintSingleIcon(
+        {QPoint(HalfOr(room.width(), kMargin), HalfOr(room.height() - kMargin, kMargin)), m_look.smallIcon});
 
     const int titleRoom = m_size.width() - m_painter.fontMetrics().horizontalAdvance(m_entry.strText);
     UseFont(kSmallFont);
@@ -184,7 +186,8 @@ void TilePainter::PaintBackground(bool needsOwnHover)
 void TilePainter::PaintIcon(const QRect& box)
 {
     if (!m_iconSize.isEmpty())
-        m_entry.icon.paint(&m_painter, box, Qt::AlignCenter, m_option.state & QStyle::State_MouseOver ? QIcon::Active : QIcon::Normal);
+        m_entry.icon.paint(&m_painter, box, Qt::AlignCenter,
+                           m_option.state & QStyle::State_MouseOver ? QIcon::Active : QIcon::Normal);
 }
 
 void TilePainter::PaintSingleIcon(const QRect& box)
@@ -206,7 +209,8 @@ void TilePainter::PaintFolderGrid()
 
     const int count = qMin(m_tile.Entries().size(), kGridSide * kGridSide);
     for (int index = 0; index < count; ++index) {
-        const QPoint step(index % kGridSide * (cell.width() + kGridGap), index / kGridSide * (cell.height() + kGridGap));
+        const QPoint step(index % kGridSide * (cell.width() + kGridGap),
+                          index / kGridSide * (cell.height() + kGridGap));
         m_painter.drawPixmap(QRect(origin + step, cell), m_tile.Entry(index).icon.pixmap(cell));
     }
 }
@@ -222,7 +226,8 @@ void TilePainter::PaintPieces(const QStringList& pieces, QRect box, int flags)
 bool TilePainter::PaintTitleLine(const QPoint& corner, int width, int alignment)
 {
     const QFontMetrics metrics = m_painter.fontMetrics();
-    const QString shown = metrics.elidedText(m_entry.strText, Qt::ElideRight, width, Qt::TextSingleLine | Qt::TextShowMnemonic);
+    const QString shown =
+        metrics.elidedText(m_entry.strText, Qt::ElideRight, width, Qt::TextSingleLine | Qt::TextShowMnemonic);
     m_painter.drawText(QRect(corner, QSize(width, metrics.height())), alignment, shown);
     return shown != m_entry.strText;
 }

@@ -50,7 +50,8 @@ void YvTabPanelPrivate::SetField(int index, Value TabItemInfo::*field, const Val
     }
 }
 
-YvTabPanelPrivate::Tile YvTabPanelPrivate::MakeTile(const TabItemInfo& tab, const QVariant& userData, Favourites favourites) const
+YvTabPanelPrivate::Tile YvTabPanelPrivate::MakeTile(const TabItemInfo& tab, const QVariant& userData,
+                                                    Favourites favourites) const
 {
     auto tile = std::make_unique<YvTabPanelItem>(nullptr, m_style);
     tile->SetAnimation(std::make_unique<TabPanelItemAnimation>(tile.get(), m_layout));
@@ -63,7 +64,8 @@ YvTabPanelPrivate::Tile YvTabPanelPrivate::MakeTile(const TabItemInfo& tab, cons
     QObject::connect(tile.get(), &YvTabPanelItem::SignalBtnEnter, m_owner, &YvTabPanel::OnBtnEnter);
     QObject::connect(tile.get(), &YvTabPanelItem::SignalBtnLeave, m_owner, &YvTabPanel::OnBtnLeave);
     if (favourites == Favourites::Reported)
-        QObject::connect(tile.get(), &YvTabPanelItem::SignalCheckStateChanged, m_owner, &YvTabPanel::SignalFavoutiteChanged);
+        QObject::connect(tile.get(), &YvTabPanelItem::SignalCheckStateChanged, m_owner,
+                         &YvTabPanel::SignalFavoutiteChanged);
     return tile;
 }
 
@@ -154,7 +156,8 @@ int YvTabPanel::AddTab(const TabItemInfo& tab, const QVariant& userData)
     return m_d->Insert(m_d->Count(), m_d->MakeTile(tab, userData, YvTabPanelPrivate::Favourites::Silent));
 }
 
-int YvTabPanel::AddTab(const QIcon& icon, const QString& text, const QString& pluginId, const QString& detail, const QVariant& userData)
+int YvTabPanel::AddTab(const QIcon& icon, const QString& text, const QString& pluginId, const QString& detail,
+                       const QVariant& userData)
 {
     auto tile = m_d->MakeTile({icon, text, pluginId, detail, {}}, userData);
     tile->setToolTip(PlainToolTip(detail));
@@ -180,14 +183,15 @@ int YvTabPanel::AddTabGroup(const QList<TabGroup>& entries, const QString& name)
     return m_d->Insert(m_d->Count(), m_d->MakeFolder(entries, name));
 }
 
-int YvTabPanel::InsertTab(int index, const QIcon& icon, const QString& text, const QString& pluginId, const QVariant& userData,
-                          const QString& moduleName, const QString& detail)
+int YvTabPanel::InsertTab(int index, const QIcon& icon, const QString& text, const QString& pluginId,
+                          const QVariant& userData, const QString& moduleName, const QString& detail)
 {
     const TabItemInfo tab{icon, text, pluginId, detail, moduleName};
     return m_d->InsertAndTell(index, m_d->MakeTile(tab, userData, YvTabPanelPrivate::Favourites::Silent));
 }
 
-int YvTabPanel::InsertTab(int index, const QString& text, const QString& pluginId, const QVariant& userData, const QString& moduleName)
+int YvTabPanel::InsertTab(int index, const QString& text, const QString& pluginId, const QVariant& userData,
+                          const QString& moduleName)
 {
     return m_d->Insert(index, m_d->MakeTile({{}, text, pluginId, {}, moduleName}, userData));
 }

@@ -67,7 +67,8 @@ public:
     /// This tile never emits SignalFavoutiteChanged().
     int AddTab(const TabItemInfo& tab, const QVariant& userData = {});
     /// \a detail becomes the tool tip too.
-    int AddTab(const QIcon& icon, const QString& text, const QString& pluginId, const QString& detail, const QVariant& userData);
+    int AddTab(const QIcon& icon, const QString& text, const QString& pluginId, const QString& detail,
+               const QVariant& userData);
     int AddTab(const QIcon& icon, const QString& text, const QString& pluginId, const QVariant& userData,
                Favoutite_e favourite = NoFavourite, bool grayText = false);
     int AddTab(const QString& text, const QString& pluginId, const QVariant& userData = {});
@@ -75,8 +76,8 @@ public:
     int AddTabGroup(const QList<TabGroup>& entries, const QString& name);
 
     /// Emits SignalInsertTab(). This tile never emits SignalFavoutiteChanged().
-    int InsertTab(int index, const QIcon& icon, const QString& text, const QString& pluginId, const QVariant& userData = {},
-                  const QString& moduleName = {}, const QString& detail = {});
+    int InsertTab(int index, const QIcon& icon, const QString& text, const QString& pluginId,
+                  const QVariant& userData = {}, const QString& moduleName = {}, const QString& detail = {});
     int InsertTab(int index, const QString& text, const QString& pluginId, const QVariant& userData = {},
                   const QString& moduleName = {});
     /// Emits SignalInsertTab(), even without entries.

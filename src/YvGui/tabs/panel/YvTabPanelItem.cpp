@@ -50,7 +50,8 @@ TileLook TileLook::ForSkin()
     const YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
     const QString version = GetSkinVersion();
     const bool ru = theme.IsRuStyleType();
-    const bool light = ru ? theme.GetStyleType() == GuiStyleRuWhiteBlue : version.contains("White", Qt::CaseInsensitive);
+    const bool light =
+        ru ? theme.GetStyleType() == GuiStyleRuWhiteBlue : version.contains("White", Qt::CaseInsensitive);
 
     TileLook look;
     look.unchecked = SkinPixmap(QStringLiteral(":/%1/Image/%2/TabPanel/Unchecked.svg").arg(version, version));

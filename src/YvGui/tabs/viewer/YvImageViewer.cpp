@@ -86,7 +86,8 @@ void YvImageViewer::AddFloatingButtons()
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    m_d->m_previous = add("btnPrevious", ":/Style/public/40_imageviewer_arrow_left.svg", &YvImageViewer::OnBtnPreviousClicked);
+    m_d->m_previous =
+        add("btnPrevious", ":/Style/public/40_imageviewer_arrow_left.svg", &YvImageViewer::OnBtnPreviousClicked);
     m_d->m_next = add("btnNext", ":/Style/public/40_imageviewer_arrow_right.svg", &YvImageViewer::OnBtnNextClicked);
     m_d->m_close = add("btnClose", ":/Style/public/40_imageviewer_cross.svg", &YvImageViewer::OnBtnCloseClicked);
 }
