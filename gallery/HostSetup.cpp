@@ -67,6 +67,9 @@ void ProvideSeekIcon(const QDir& folder)
 
 void SetUpHost(GuiStyleType skin)
 {
+    // Some widgets trace their layout to the debug output. QT_LOGGING_RULES can turn that back on.
+    QLoggingCategory::setFilterRules("default.debug=false");
+
     YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
     theme.SetStyleType(skin, "skins/");
 

@@ -1,9 +1,9 @@
-# Fills the token file, the sheets and the icons from one palette.
+# Fills the token file, the sheet and the icons from one palette.
 #
-#   cmake -DPALETTE=palettes/NAME.txt -DSPINNERS=FOLDER -DOUTPUT=FOLDER -P FillSkin.cmake
+#   cmake -DPALETTE=palettes/NAME.txt -DSHEET=FILE -DSPINNERS=FOLDER -DOUTPUT=FOLDER -P FillSkin.cmake
 #
-# writes the files of a skin, and skin.qrc, which lists them, to OUTPUT. SPINNERS holds the skin's
-# loading animations, whose names are taken.
+# writes the files of a skin, and skin.qrc, which lists them, to OUTPUT. SHEET comes from
+# JoinSheets.cmake. SPINNERS holds the skin's loading animations, whose names are taken.
 cmake_minimum_required(VERSION 3.21)
 
 set(SKINS ${CMAKE_CURRENT_LIST_DIR})
@@ -87,11 +87,7 @@ endfunction()
 
 file(REMOVE_RECURSE ${OUTPUT})
 add_token_file()
-
-file(GLOB_RECURSE sheets ${SKINS}/sheets/*.css)
-foreach(sheet IN LISTS sheets)
-    add_sheet(${sheet})
-endforeach()
+add_sheet(${SHEET})
 
 file(GLOB lists ${SKINS}/resources/*.txt)
 foreach(list IN LISTS lists)
