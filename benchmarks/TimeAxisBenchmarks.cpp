@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 
+#include <malloc.h>
 #include <numeric>
 
 using namespace Benchmark;
@@ -114,25 +115,34 @@ double Insertion(int count, bool shuffled = false)
     if (shuffled)
         std::shuffle(order.begin(), order.end(), QRandomGenerator(1));
 
-    Widget axis;
-    return Time(
-        [&] {
-            axis.ClearTimeList(-1);
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < 3; ++run) {
+        Widget axis;
+        const auto load = [&] {
             for (const qint64 i : order)
                 axis.InsertTimeInterval(int(i % kTypes),
                                         {kMidnight + i * 3 * kSecond, kMidnight + (i * 3 + 1) * kSecond});
             typename Widget::IntervalType limits;
             axis.GetTimeIntervalLimit(limits);
-        },
-        3);
+        };
+        // Or else only a large load would pay for fresh pages, which cost more than the inserts.
+        malloc_trim(0);
+        best = std::min(best, Time(load, 1));
+    }
+    return best;
 }
 
 double BytesPerSegment()
 {
-    Axis::SpanList list;
+    const auto bytesInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    YvTimeAxisKp axis;
+    const double before = bytesInUse();
     for (qint64 i = 0; i < kMost; ++i)
-        list.Add(Interval(i * 3 * kSecond, (i * 3 + 1) * kSecond));
-    return double(list.Items().capacity() * sizeof(Axis::Span)) / kMost;
+        axis.InsertTimeInterval(0, {i * 3 * kSecond, (i * 3 + 1) * kSecond});
+    return (bytesInUse() - before) / kMost;
 }
 
 template<typename Widget>
