@@ -1,0 +1,54 @@
+#include <YvGui/tabs/bars/MoreButton_p.h>
+
+#include <YvGui/common/Text_p.h>
+
+#include <algorithm>
+
+namespace YVGUI {
+
+namespace {
+
+bool IsSameEntry(const DropButtonActionInfo& a, const DropButtonActionInfo& b)
+{
+    return a.id == b.id && a.text == b.text && a.enable == b.enable;
+}
+
+} // namespace
+
+MoreButton::MoreButton(QWidget* bar)
+    : YvDropButton(bar)
+{
+    setFixedSize(kSize, kSize);
+}
+
+void MoreButton::SetEntries(const QVector<DropButtonActionInfo>& entries)
+{
+    const bool onlyAppends = m_entries.size() <= entries.size()
+                             && std::equal(m_entries.cbegin(), m_entries.cend(), entries.cbegin(), IsSameEntry);
+    if (!onlyAppends) {
+        m_entries.clear();
+        ClearActionItem();
+    }
+    for (const DropButtonActionInfo& entry : entries.mid(m_entries.size())) {
+        AddActionItem(entry);
+        if (entry.text.contains(QLatin1Char('&')))
+            SetEntryText(entry.id, entry.text);
+    }
+    m_entries = entries;
+}
+
+void MoreButton::SetEntryEnabled(int id, bool enable)
+{
+    for (DropButtonActionInfo& entry : m_entries) {
+        if (entry.id == id)
+            entry.enable = enable;
+    }
+    SetActionItemEnable(id, enable);
+}
+
+void MoreButton::SetEntryText(int id, const QString& text)
+{
+    SetActionItemText(id, DoubleAmpersands(text));
+}
+
+} // namespace YVGUI
