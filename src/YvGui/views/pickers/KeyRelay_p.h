@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace YVGUI {
+
+/// Sends \a event on to \a target if it is typing. Returns whether the first receiver is to go
+/// without it, as it does with key presses but not with shortcut overrides and input-method events.
+bool RelayKey(QEvent* event, QWidget* target);
+
+/// Relays to a picker's panel what is typed into the host's pop widget.
+class KeyRelay : public QObject
+{
+public:
+    explicit KeyRelay(QWidget* panel);
+
+    /// Listens to \a source, which may be null, in place of the widget before.
+    void SetSource(QWidget* source);
+    QWidget* Source() const { return m_source; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* const m_panel;
+    QPointer<QWidget> m_source;
+};
+
+} // namespace YVGUI

@@ -1,0 +1,49 @@
+#include <YvGui/views/pickers/PickerPanel_p.h>
+
+#include <YvGui/common/Boxes_p.h>
+#include <YvGui/common/FormSetup_p.h>
+#include <YvGui/views/combos/PickerList_p.h>
+#include <YvGui/views/lists/YvListView.h>
+
+namespace YVGUI {
+
+void SetUpPickerForm(QWidget* form, const char* objectName, const QSize& size)
+{
+    SetUpForm(form, QLatin1String(objectName), size, QStringLiteral("YvSearchComboBox"));
+}
+
+void SetUpPickerPanel(QWidget* panel, const char* objectName, const QSize& size)
+{
+    SetUpPickerForm(panel, objectName, size);
+    panel->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    panel->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+PanelFrame::PanelFrame(QWidget* panel)
+    : frame(MakeNamed<QWidget>("widget", panel))
+    , column(MakeColumn("verticalLayout", frame, 0, {1, 1, 1, 1}))
+    , body(MakeNamed<QWidget>("wgtBg", frame))
+{
+    MakeRow("horizontalLayout_2", panel)->addWidget(frame);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(body);
+}
+
+YvListView* AddPickerList(QWidget* parent, const char* layoutName, QAbstractItemModel* model)
+{
+    auto* list = MakeNamed<YvListView>("listView", parent);
+    MakeRow(layoutName, parent)->addWidget(list);
+    SetUpPickerList(list);
+    list->setModel(model);
+    return list;
+}
+
+QWidget* AddPanelBar(QBoxLayout* column, const char* objectName, int height, int position)
+{
+    auto* bar = MakeNamed<QWidget>(objectName, column->parentWidget());
+    bar->setFixedHeight(height);
+    column->insertWidget(position, bar);
+    return bar;
+}
+
+} // namespace YVGUI
