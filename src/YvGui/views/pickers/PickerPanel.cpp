@@ -4,8 +4,23 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/views/combos/PickerList_p.h>
 #include <YvGui/views/lists/YvListView.h>
+#include <YvGui/views/pickers/YvSearchEdit.h>
+
+#include <algorithm>
 
 namespace YVGUI {
+
+namespace {
+
+constexpr int kListMargins = 6;
+constexpr int kSearchHeight = 32;
+
+} // namespace
+
+int PickerListHeight(int rows, int visibleRows)
+{
+    return std::min(rows, visibleRows) * kPickerRowHeight + kListMargins;
+}
 
 void SetUpPickerForm(QWidget* form, const char* objectName, const QSize& size)
 {
@@ -44,6 +59,14 @@ QWidget* AddPanelBar(QBoxLayout* column, const char* objectName, int height, int
     bar->setFixedHeight(height);
     column->insertWidget(position, bar);
     return bar;
+}
+
+YvSearchEdit* AddPanelSearch(QBoxLayout* layout)
+{
+    auto* search = MakeNamed<YvSearchEdit>("wgtSearch", layout->parentWidget());
+    search->setFixedHeight(kSearchHeight);
+    layout->addWidget(search);
+    return search;
 }
 
 } // namespace YVGUI

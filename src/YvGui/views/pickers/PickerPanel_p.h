@@ -9,11 +9,13 @@ class QWidget;
 namespace YVGUI {
 
 class YvListView;
+class YvSearchEdit;
 
 /// A row of a picker's list, with the spacing around it.
 constexpr int kPickerRowHeight = 36;
-/// What a panel's frame and its list's padding add to the rows.
-constexpr int kPickerListMargins = 6;
+
+/// The height of up to \a visibleRows of \a rows, with the list's padding and the panel's frame.
+int PickerListHeight(int rows, int visibleRows);
 
 /// Names \a form, a picker or its panel, and gives it its design size and the pickers' window title.
 void SetUpPickerForm(QWidget* form, const char* objectName, const QSize& size);
@@ -38,5 +40,8 @@ YvListView* AddPickerList(QWidget* parent, const char* layoutName, QAbstractItem
 
 /// Adds to \a column, at \a position or its end, a bar of the fixed \a height.
 QWidget* AddPanelBar(QBoxLayout* column, const char* objectName, int height, int position = -1);
+
+/// Adds the search field "wgtSearch" to \a layout, that of a bar.
+YvSearchEdit* AddPanelSearch(QBoxLayout* layout);
 
 } // namespace YVGUI

@@ -13,6 +13,7 @@ class YvGhostButton;
 
 /// The placeholder colour of the pickers that search, whatever the skin.
 constexpr QRgb kSearchPlaceholderColor = qRgb(97, 103, 118);
+constexpr char kSearchImage[] = ":/Style/public/16_input_search_gm_n.svg";
 
 /// What the search edit and the search combo box share: a frame around a line edit, a clear button
 /// inside that edit's right end, and a search button after it.
