@@ -69,6 +69,7 @@ PickerField::PickerField(QWidget* box, const Traits& traits)
             m_closeDelay.start();
     });
 
+    connect(&m_popup, &PickerPopup::SignalClosed, this, &PickerField::NoteClosed);
     connect(&m_popup, &PickerPopup::SignalKeyOnBox, &m_popup, &PickerPopup::Open);
 }
 

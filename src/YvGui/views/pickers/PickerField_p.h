@@ -20,8 +20,8 @@ QString PickerArrowSheet(const char* hover = "combobox_arrow_down_n.svg");
 /// end, and a pop-up that they toggle.
 ///
 /// The box connects its own slots, through which hosts and subclasses know these steps:
-/// the line edit's clicked() to Toggle(), SignalButtonClicked() to whatever the button does, the
-/// pop-up's SignalHidePopup() to HandleClosingPress(), and its SignalClosed() to NoteClosed().
+/// the line edit's clicked() to Toggle(), SignalButtonClicked() to whatever the button does, and the
+/// pop-up's SignalHidePopup() to HandleClosingPress().
 class PickerField : public QObject
 {
     Q_OBJECT
@@ -65,7 +65,7 @@ public:
     void ShowChoice(const QString& text, int margin);
 
     /// Unchecks the button. Toggle() goes on taking the pop-up for open until the press that closed
-    /// it is over, so that a press on the field does not open it again.
+    /// it is over, so that a press on the field does not open it again. Runs by itself at every close.
     void NoteClosed();
     /// A press has closed the container. If keys do not close the pop-up, one near the button acts
     /// as a click on it, and the pop-up opens again.

@@ -48,7 +48,6 @@ YvSingleSelectSearchComboBox::YvSingleSelectSearchComboBox(QWidget* parent)
     connect(&field, &PickerField::SignalButtonClicked, this, &Box::OnBtnClearClicked);
     connect(&field.Popup(), &PickerPopup::SignalMouseRelease, this, &Box::OnArrowMouseRelease);
     connect(&field.Popup(), &PickerPopup::SignalHidePopup, this, &Box::OnHidePopup);
-    connect(&field.Popup(), &PickerPopup::SignalClosed, &field, &PickerField::NoteClosed);
     connect(m_d->m_panel, &YvSearchSelectListWidget::sgnViewItemClicked, this, &Box::OnViewItemClicked);
     connect(m_d->m_panel, &YvSearchSelectListWidget::sgnAddItemClicked, this, &Box::OnAddItemClicked);
 }
