@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 
 namespace YVGUI {
 
@@ -86,6 +87,9 @@ void SkinStyle::polish(QWidget* widget)
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         // Rows may have been measured before the sheets applied. This schedules another layout.
         list->setSpacing(list->spacing());
+    } else if (auto* tree = qobject_cast<QTreeView*>(widget)) {
+        // Likewise.
+        tree->setRootIndex(tree->rootIndex());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHoverEvent>
+#include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -82,6 +83,32 @@ QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag sta
     const QString path = normal.toString();
     const QPixmap recolored = path.isEmpty() ? QPixmap() : PixmapColorChange(color, path, QStringLiteral("path"));
     return recolored.isNull() ? ToPixmap(normal) : recolored;
+}
+
+void DrawSlotFace(QPainter* painter, const QRect& rect, const QColor& border, const QColor& fill, qreal radius)
+{
+    // Half a pixel puts the outline on whole pixels.
+    const qreal inset = border.isValid() ? 0.5 : 0;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(border.isValid() ? QPen(border) : QPen(Qt::NoPen));
+    painter->setBrush(fill.isValid() ? QBrush(fill) : QBrush());
+    painter->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter->restore();
+}
+
+QColor SlotFillColor(ItemPixmapValue::StateFlag state)
+{
+    const auto& theme = YvStyleConfigMgr::Instance();
+    if (state == ItemPixmapValue::Pressed)
+        return theme.GetNeutralBg2Active();
+    return state == ItemPixmapValue::Hover ? theme.GetNeutralBg2Hover() : theme.GetNeutralBg2Normal();
+}
+
+QColor SlotHighlightColor(bool pressed)
+{
+    return YvStyleConfigMgr::Instance().GetColor(pressed ? QStringLiteral("neutral-bg-1-active-2")
+                                                         : QStringLiteral("neutral-bg-1-hover-2"));
 }
 
 bool TrackSlotPress(bool& pressed, const QMouseEvent* event, QAbstractItemView* view, const QModelIndex& index)

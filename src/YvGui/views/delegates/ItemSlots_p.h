@@ -42,6 +42,16 @@ QColor StateColor(int colorRole, ItemPixmapValue::StateFlag state);
 /// in \a color if it is an SVG file. Resources are cached, so this may be called while painting.
 QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag state, const QColor& color);
 
+/// The rounded face of a slot. An invalid \a border leaves the fill without an outline.
+void DrawSlotFace(QPainter* painter, const QRect& rect, const QColor& border, const QColor& fill,
+                  qreal radius = kSlotRadius);
+
+/// The fill of a framed slot that is at rest, hovered or pressed.
+QColor SlotFillColor(ItemPixmapValue::StateFlag state);
+
+/// The fill that marks an unframed slot under the pointer.
+QColor SlotHighlightColor(bool pressed);
+
 /// Keeps \a pressed true from a press on an item until the next release anywhere, and repaints the
 /// item. Returns false if there is no event, view or item to hit.
 bool TrackSlotPress(bool& pressed, const QMouseEvent* event, QAbstractItemView* view, const QModelIndex& index);

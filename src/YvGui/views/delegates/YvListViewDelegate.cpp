@@ -53,17 +53,6 @@ std::optional<RowButton> ButtonAt(const RowButtons& buttons, int x)
     return {};
 }
 
-void DrawButtonFace(QPainter* painter, const QRect& rect, bool pressed)
-{
-    const auto& theme = YvStyleConfigMgr::Instance();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(theme.GetNeutralStroke1Normal());
-    painter->setBrush(pressed ? theme.GetNeutralBg2Active() : theme.GetNeutralBg2Hover());
-    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kSlotRadius, kSlotRadius);
-    painter->restore();
-}
-
 } // namespace
 
 class YvListViewDelegatePrivate
@@ -166,7 +155,7 @@ void YvListViewDelegate::DrawPixmap(QPainter* painter, const QStyleOptionViewIte
 {
     const ItemPixmapValue::StateFlag state = SlotState(option, index, role, slot, m_d->m_pressed);
     if (state == ItemPixmapValue::Hover || state == ItemPixmapValue::Pressed)
-        DrawButtonFace(painter, slot, state == ItemPixmapValue::Pressed);
+        DrawSlotFace(painter, slot, YvStyleConfigMgr::Instance().GetNeutralStroke1Normal(), SlotFillColor(state));
 
     const auto images = index.data(role).value<ItemPixmapValue>();
     const QSize iconSize = images.value(ItemPixmapValue::IconSizeKey).toSize();
