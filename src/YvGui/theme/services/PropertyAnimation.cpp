@@ -4,7 +4,7 @@
 
 namespace YVGUI {
 
-void StartPropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end,
+QPropertyAnimation* MakePropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end,
                             int durationMs, const QEasingCurve& easing)
 {
     auto* animation = new QPropertyAnimation(target, property.toLocal8Bit(), target);
@@ -12,7 +12,12 @@ void StartPropertyAnimation(QObject* target, const QString& property, const QVar
     animation->setStartValue(start);
     animation->setEndValue(end);
     animation->setEasingCurve(easing);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+void StartPropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end, int durationMs, const QEasingCurve& easing)
+{
+    MakePropertyAnimation(target, property, start, end, durationMs, easing)->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace YVGUI
