@@ -81,6 +81,7 @@ QGroupBox* MakeGroup(const QString& title, bool checkable, const QStringList& op
     auto* group = new QGroupBox(title);
     group->setCheckable(checkable);
     auto* layout = new QHBoxLayout(group);
+    layout->setSpacing(16);
     for (const QString& option : options)
         layout->addWidget(new YvCheckBox(option, group));
     return group;

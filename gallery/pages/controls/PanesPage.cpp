@@ -1,5 +1,5 @@
 #include "Page.h"
-#include "pages/SampleScenes.h"
+#include "../SampleScenes.h"
 
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/containers/YvAnimationControl.h>
@@ -90,7 +90,7 @@ void AddRetractable(Page& page)
     Section* section = page.AddSection("Splitter with a guide line", "Drag the first handle to the left edge to retract its pane.");
     auto* first = new CameraPane(0);
     auto* splitter = Split<YvCustomSplitter>(Qt::Horizontal, first, Split<YvCustomSplitter>(Qt::Vertical, new CameraPane(1), new CameraPane(2)));
-    splitter->setFixedHeight(220);
+    splitter->setFixedHeight(180);
     splitter->setRetractable(true);
     section->AddWidget(splitter);
 
@@ -116,7 +116,7 @@ void AddThinSplitters(Page& page)
     row->setSpacing(24);
     for (QSplitter* splitter : QList<QSplitter*>{Split<YvSplitter>(Qt::Horizontal, new CameraPane(3), new CameraPane(4)),
                                                  Split<QSplitter>(Qt::Horizontal, new CameraPane(5), new CameraPane(6))}) {
-        splitter->setFixedHeight(110);
+        splitter->setFixedHeight(88);
         row->addWidget(splitter);
     }
     page.AddSection("Thin splitters", "The library's, and Qt's own.")->AddLayout(row);

@@ -33,6 +33,7 @@ YvAlterLabel* MakeInline(YvAlterLabel::AlterLabelType_e type, const QString& tex
 {
     auto* label = new YvAlterLabel;
     label->setFixedWidth(kTextWidth);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->SetType(type);
     label->SetText(text);
     return label;

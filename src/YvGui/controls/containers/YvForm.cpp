@@ -47,6 +47,8 @@ YvForm::YvForm(QWidget* parent)
     QHBoxLayout* row = MakeRow("horizontalLayout", background);
     row->addLayout(column);
     row->addItem(HorizontalSpacer(451, 20));
+    // Inputs are often expanding too, and would share the spare width with the spacer.
+    row->setStretch(1, 1);
 }
 
 YvForm::~YvForm() = default;

@@ -67,6 +67,7 @@ YvFormItem::YvFormItem(const QString& title, QWidget* widget, YvForm* parent, bo
         m_d->m_inputRow->addWidget(widget);
 
     m_d->m_root = MakeColumn("rootLayout", root, kStackedSpacing);
+    m_d->m_root->setAlignment(Qt::AlignLeft);
     m_d->m_root->addWidget(m_d->m_title);
     m_d->m_root->addWidget(m_d->m_input);
     SetWidgetWidth(kDesignSize.width());

@@ -22,6 +22,14 @@ QString YvProgressBar::ConvertProgressType2String(const ProgressBarType& type)
     return names.value(type);
 }
 
+QSize YvProgressBar::minimumSizeHint() const
+{
+    // Qt keeps room for a line of text even in a bar that shows none.
+    const QSize hint = sizeHint();
+    const int thickness = qMin(hint.width(), hint.height());
+    return isTextVisible() ? QProgressBar::minimumSizeHint() : QSize(thickness, thickness);
+}
+
 YvProgressBarEx::YvProgressBarEx(QWidget* parent)
     : YvProgressBar(parent)
 {

@@ -28,6 +28,8 @@ public:
     /// The property "type" for \a type: "normal", "safe", "warning", "danger" or "inverted".
     /// Empty for any other value.
     static QString ConvertProgressType2String(const ProgressBarType& type);
+
+    QSize minimumSizeHint() const override;
 };
 
 /// A progress bar that shows its percentage.
