@@ -21,7 +21,7 @@ double PaintTime(int maximum)
     });
 }
 
-const Registration ticks("controls", "Paint a range slider over a day in milliseconds, against one over 220 values", AtMost(3),
-                         [] { return PaintTime(kMillisecondsPerDay) / PaintTime(220); });
+const Registration ticks("controls", "Paint a range slider over a day in milliseconds, against one over 220 values",
+                         AtMost(3), [] { return PaintTime(kMillisecondsPerDay) / PaintTime(220); });
 
 } // namespace

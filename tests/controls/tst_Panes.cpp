@@ -26,7 +26,8 @@ struct Splitter : YvCustomSplitter
     void Send(QEvent::Type type, int index, int position, Qt::MouseButtons held)
     {
         const QPoint global = mapToGlobal({position, position});
-        QMouseEvent event(type, handle(index)->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QMouseEvent event(type, handle(index)->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
         QApplication::sendEvent(handle(index), &event);
         QApplication::processEvents();
     }

@@ -206,7 +206,9 @@ private slots:
         s.slider->setValue(120);
         QCOMPARE(BubbleText(), "120");
         const QRect handle = s.slider->Handle();
-        QCOMPARE(Bubble()->geometry(), QRect(s.slider->mapToGlobal(handle.topLeft()) + QPoint((handle.width() - 43) / 2, -37), QSize(43, 37)));
+        QCOMPARE(
+            Bubble()->geometry(),
+            QRect(s.slider->mapToGlobal(handle.topLeft()) + QPoint((handle.width() - 43) / 2, -37), QSize(43, 37)));
         if (followsHover)
             Unhover(s.slider);
         QTRY_VERIFY(!Bubble());

@@ -78,7 +78,11 @@ private slots:
         Show(window);
         QCOMPARE(badge->parentWidget(), &window);
 
-        const std::tuple<int, QString, QString> cases[] = {{-5, "0", "NumberSmall"}, {10, "10", "NumberMid"}, {100, "99+", "NumberBig"}, {99, "99", "NumberMid"}, {9, "9", "NumberSmall"}};
+        const std::tuple<int, QString, QString> cases[] = {{-5, "0", "NumberSmall"},
+                                                           {10, "10", "NumberMid"},
+                                                           {100, "99+", "NumberBig"},
+                                                           {99, "99", "NumberMid"},
+                                                           {9, "9", "NumberSmall"}};
         for (const auto& [number, text, shape] : cases) {
             badge->SetNumber(number);
             QCOMPARE(badge->GetNumber(), qMax(number, 0));

@@ -93,10 +93,12 @@ void Build(Page& page)
     forms->AddWidget(MakeStackedForm());
     forms->AddWidget(MakeSideBySideForm());
     page.AddSection("Descriptions")->AddLayout(MakeDescriptions());
-    page.AddSection("Group boxes")->AddRow({}, {MakeGroup("Overlay", false, {"Camera name", "Date and time"}),
-                                                MakeGroup("Alarm actions", true, {"Siren", "E-mail", "Snapshot"})});
+    page.AddSection("Group boxes")
+        ->AddRow({}, {MakeGroup("Overlay", false, {"Camera name", "Date and time"}),
+                      MakeGroup("Alarm actions", true, {"Siren", "E-mail", "Snapshot"})});
 }
 
-const PageRegistration registration("controls/forms", "Forms", "Fields in a grid, read-only descriptions and group boxes.", Build);
+const PageRegistration registration("controls/forms", "Forms",
+                                    "Fields in a grid, read-only descriptions and group boxes.", Build);
 
 } // namespace

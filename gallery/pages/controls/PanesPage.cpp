@@ -1,5 +1,5 @@
-#include "Page.h"
 #include "../SampleScenes.h"
+#include "Page.h"
 
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/containers/YvAnimationControl.h>
@@ -87,9 +87,11 @@ void DragHandleTo(QSplitter* splitter, int x)
 
 void AddRetractable(Page& page)
 {
-    Section* section = page.AddSection("Splitter with a guide line", "Drag the first handle to the left edge to retract its pane.");
+    Section* section =
+        page.AddSection("Splitter with a guide line", "Drag the first handle to the left edge to retract its pane.");
     auto* first = new CameraPane(0);
-    auto* splitter = Split<YvCustomSplitter>(Qt::Horizontal, first, Split<YvCustomSplitter>(Qt::Vertical, new CameraPane(1), new CameraPane(2)));
+    auto* splitter = Split<YvCustomSplitter>(
+        Qt::Horizontal, first, Split<YvCustomSplitter>(Qt::Vertical, new CameraPane(1), new CameraPane(2)));
     splitter->setFixedHeight(180);
     splitter->setRetractable(true);
     section->AddWidget(splitter);
@@ -114,8 +116,9 @@ void AddThinSplitters(Page& page)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(24);
-    for (QSplitter* splitter : QList<QSplitter*>{Split<YvSplitter>(Qt::Horizontal, new CameraPane(3), new CameraPane(4)),
-                                                 Split<QSplitter>(Qt::Horizontal, new CameraPane(5), new CameraPane(6))}) {
+    for (QSplitter* splitter :
+         QList<QSplitter*>{Split<YvSplitter>(Qt::Horizontal, new CameraPane(3), new CameraPane(4)),
+                           Split<QSplitter>(Qt::Horizontal, new CameraPane(5), new CameraPane(6))}) {
         splitter->setFixedHeight(88);
         row->addWidget(splitter);
     }
@@ -132,8 +135,9 @@ void AddSlides(Page& page)
         button->setCheckable(true);
         button->setFixedWidth(stage->width());
         QObject::connect(button, &QAbstractButton::toggled, &stage->Control(), &YvAnimationControl::StartAnimation);
-        QObject::connect(&stage->Control(), &YvAnimationControl::SignalAnimationFinish, &page,
-                         [&page, button] { page.Report(button->isChecked() ? "The panel is in" : "The panel is out"); });
+        QObject::connect(&stage->Control(), &YvAnimationControl::SignalAnimationFinish, &page, [&page, button] {
+            page.Report(button->isChecked() ? "The panel is in" : "The panel is out");
+        });
         stages << stage;
         buttons << button;
     }
@@ -149,6 +153,7 @@ void Build(Page& page)
     AddSlides(page);
 }
 
-const PageRegistration registration("controls/panes", "Panes", "Splitters, and panels that slide in beside a view.", Build);
+const PageRegistration registration("controls/panes", "Panes", "Splitters, and panels that slide in beside a view.",
+                                    Build);
 
 } // namespace

@@ -79,6 +79,7 @@ void Build(Page& page)
     AddExport(page);
 }
 
-const PageRegistration registration("controls/progress", "Progress", "Progress bars whose colour says what the figure means.", Build);
+const PageRegistration registration("controls/progress", "Progress",
+                                    "Progress bars whose colour says what the figure means.", Build);
 
 } // namespace

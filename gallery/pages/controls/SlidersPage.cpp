@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kControlWidth = 320;
 
-QSlider* SetUp(Page& page, QSlider* slider, const QString& name, int value, Qt::Orientation orientation = Qt::Horizontal)
+QSlider* SetUp(Page& page, QSlider* slider, const QString& name, int value,
+               Qt::Orientation orientation = Qt::Horizontal)
 {
     slider->setOrientation(orientation);
     slider->setRange(0, 100);
@@ -37,7 +38,8 @@ void AddSliders(Page& page)
 
     auto* locked = new YvSlider;
     locked->setEnabled(false);
-    section->AddRow("Number on handle", {SetUp(page, new YvSlider, "Brightness", 62), SetUp(page, locked, "Iris", 100)});
+    section->AddRow("Number on handle",
+                    {SetUp(page, new YvSlider, "Brightness", 62), SetUp(page, locked, "Iris", 100)});
 
     auto* above = new YvSlider;
     above->SetUponShowType();
@@ -148,6 +150,7 @@ void Build(Page& page)
     page.AddSection("Playback")->AddWidget(new Player(page));
 }
 
-const PageRegistration registration("controls/sliders", "Sliders", "Sliders for values, for ranges and for seeking in a recording.", Build);
+const PageRegistration registration("controls/sliders", "Sliders",
+                                    "Sliders for values, for ranges and for seeking in a recording.", Build);
 
 } // namespace

@@ -33,9 +33,9 @@ YvAlterLabel* MakeInline(YvAlterLabel::AlterLabelType_e type, const QString& tex
 {
     auto* label = new YvAlterLabel;
     label->setFixedWidth(kTextWidth);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->SetType(type);
     label->SetText(text);
+    label->setFixedHeight(label->heightForWidth(kTextWidth));
     return label;
 }
 
@@ -98,15 +98,18 @@ YvHelpTip* MakeHelp(const QString& text)
 void AddLabels(Page& page)
 {
     Section* section = page.AddSection("Badges, titles and help");
-    section->AddRow("Badges", {MakeBadged("Updates", YvBadgeTip::BadgeSimple, 0), MakeBadged("Alarms", YvBadgeTip::BadgeNumber, 3),
-                               MakeBadged("Faults", YvBadgeTip::BadgeNumber, 12), MakeBadged("Events", YvBadgeTip::BadgeNumber, 102)});
+    section->AddRow("Badges", {MakeBadged("Updates", YvBadgeTip::BadgeSimple, 0),
+                               MakeBadged("Alarms", YvBadgeTip::BadgeNumber, 3),
+                               MakeBadged("Faults", YvBadgeTip::BadgeNumber, 12),
+                               MakeBadged("Events", YvBadgeTip::BadgeNumber, 102)});
     section->AddRow("Titles", {MakeTitle("Device name", true, {}), MakeTitle("Bit rate", false, "In kilobits a second"),
                                MakeTitle("Retention of alarm recordings", true, "Older recordings are overwritten")});
     section->AddRow("Short help", {MakeHelp("The sub-stream is used for the video wall and for remote viewing.")});
 
-    YvHelpTip* help = MakeHelp("Motion detection compares each frame with the one before it. Raise the sensitivity for distant "
-                               "scenes, and lower it where trees, rain or headlights cause false alarms. Areas that you mask are "
-                               "never compared, and an alarm is raised only when the motion lasts longer than the dwell time.");
+    YvHelpTip* help =
+        MakeHelp("Motion detection compares each frame with the one before it. Raise the sensitivity for distant "
+                 "scenes, and lower it where trees, rain or headlights cause false alarms. Areas that you mask are "
+                 "never compared, and an alarm is raised only when the motion lasts longer than the dwell time.");
     section->AddRow("Long help", {help});
     page.AddShot("expanded", help, [help] { help->findChild<QAbstractButton*>()->click(); });
 }
@@ -117,6 +120,7 @@ void Build(Page& page)
     AddLabels(page);
 }
 
-const PageRegistration registration("controls/tips", "Tips and labels", "Alerts, badges, field titles and help texts.", Build);
+const PageRegistration registration("controls/tips", "Tips and labels", "Alerts, badges, field titles and help texts.",
+                                    Build);
 
 } // namespace

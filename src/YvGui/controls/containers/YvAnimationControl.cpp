@@ -91,8 +91,10 @@ void YvAnimationControl::StartAnimation(bool show)
         return;
 
     const Slide slide = m_d->Plan(show).value_or(Slide());
-    StartPropertyAnimation(m_d->m_panel, QStringLiteral("geometry"), slide.panelStart, slide.panelEnd, m_d->m_duration, QEasingCurve::Linear);
-    QPropertyAnimation* resizing = MakePropertyAnimation(m_d->m_main, QStringLiteral("size"), slide.mainStart, slide.mainEnd, m_d->m_duration, QEasingCurve::Linear);
+    StartPropertyAnimation(m_d->m_panel, QStringLiteral("geometry"), slide.panelStart, slide.panelEnd, m_d->m_duration,
+                           QEasingCurve::Linear);
+    QPropertyAnimation* resizing = MakePropertyAnimation(m_d->m_main, QStringLiteral("size"), slide.mainStart,
+                                                         slide.mainEnd, m_d->m_duration, QEasingCurve::Linear);
     connect(resizing, &QPropertyAnimation::finished, this, &YvAnimationControl::SignalAnimationFinish);
     resizing->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -31,7 +31,8 @@ void YvCustomSplitter::setRetractable(bool on)
 
     first->SetRetractable(on);
     if (on)
-        connect(first, &CustomSplitterHandle::sgnRetractSplitter, this, &YvCustomSplitter::sgnRetractSplitter, Qt::UniqueConnection);
+        connect(first, &CustomSplitterHandle::sgnRetractSplitter, this, &YvCustomSplitter::sgnRetractSplitter,
+                Qt::UniqueConnection);
     else
         disconnect(first, &CustomSplitterHandle::sgnRetractSplitter, this, &YvCustomSplitter::sgnRetractSplitter);
 }
@@ -48,7 +49,8 @@ void YvCustomSplitter::setRubberBand(int pos)
     }
 
     const QRect room = contentsRect();
-    m_d->m_rubberBand->setGeometry(orientation() == Qt::Horizontal ? QRect(pos, room.y(), 1, room.height()) : QRect(room.x(), pos, room.width(), 1));
+    m_d->m_rubberBand->setGeometry(orientation() == Qt::Horizontal ? QRect(pos, room.y(), 1, room.height())
+                                                                   : QRect(room.x(), pos, room.width(), 1));
     m_d->m_rubberBand->show();
     m_d->m_rubberBand->raise();
 }

@@ -38,12 +38,18 @@ struct PageForm
 
 /// By DescriptionListType_e.
 constexpr PageForm kPages[] = {
-    {Qt::Vertical, Value::Text, "pageVerTextDescriptionList", "verticalLayout_3", "verticalLayout_2", "labVerTitleText", nullptr, nullptr, "labVerContentText"},
-    {Qt::Vertical, Value::Tag, "pageVerTagDescriptionList", "verticalLayout_5", "verticalLayout", "labVerTitleTextTag", "horizontalLayout_2", nullptr, "labVerContentTextTag"},
-    {Qt::Vertical, Value::IconAndText, "pageVerTipDescriptionList", "verticalLayout_7", "verticalLayout_6", "labVerTitleTextTip", "horizontalLayout", "labVerContentTextTipIcon", "labVerContentTextTip"},
-    {Qt::Horizontal, Value::Text, "pageHorTextDescriptionList", nullptr, "horizontalLayout_3", "labHorTitleText", nullptr, nullptr, "labHorContentText"},
-    {Qt::Horizontal, Value::Tag, "pageHorTagDescriptionList", nullptr, "horizontalLayout_4", "labHorTitleTextTag", "verticalLayout_4", nullptr, "labHorContentTextTag"},
-    {Qt::Horizontal, Value::IconAndText, "pageHorTipDescriptionList", "horizontalLayout_7", "horizontalLayout_6", "labHorTitleTextTip", "horizontalLayout_5", "labHorContentTextTipIcon", "labHorContentTextTip"},
+    {Qt::Vertical, Value::Text, "pageVerTextDescriptionList", "verticalLayout_3", "verticalLayout_2", "labVerTitleText",
+     nullptr, nullptr, "labVerContentText"},
+    {Qt::Vertical, Value::Tag, "pageVerTagDescriptionList", "verticalLayout_5", "verticalLayout", "labVerTitleTextTag",
+     "horizontalLayout_2", nullptr, "labVerContentTextTag"},
+    {Qt::Vertical, Value::IconAndText, "pageVerTipDescriptionList", "verticalLayout_7", "verticalLayout_6",
+     "labVerTitleTextTip", "horizontalLayout", "labVerContentTextTipIcon", "labVerContentTextTip"},
+    {Qt::Horizontal, Value::Text, "pageHorTextDescriptionList", nullptr, "horizontalLayout_3", "labHorTitleText",
+     nullptr, nullptr, "labHorContentText"},
+    {Qt::Horizontal, Value::Tag, "pageHorTagDescriptionList", nullptr, "horizontalLayout_4", "labHorTitleTextTag",
+     "verticalLayout_4", nullptr, "labHorContentTextTag"},
+    {Qt::Horizontal, Value::IconAndText, "pageHorTipDescriptionList", "horizontalLayout_7", "horizontalLayout_6",
+     "labHorTitleTextTip", "horizontalLayout_5", "labHorContentTextTipIcon", "labHorContentTextTip"},
 };
 
 struct Page
@@ -116,7 +122,8 @@ Page MakePage(const PageForm& form)
 {
     auto* widget = MakeNamed<QWidget>(form.page);
     const Page page{widget, MakeNamed<YvTitleLabel>(form.title, widget),
-                    form.value == Value::Tag ? MakeNamed<YvTag>(form.content, widget) : MakePlainLabel(form.content, widget)};
+                    form.value == Value::Tag ? MakeNamed<YvTag>(form.content, widget)
+                                             : MakePlainLabel(form.content, widget)};
     if (form.orientation == Qt::Vertical)
         LayOutVertically(form, page);
     else

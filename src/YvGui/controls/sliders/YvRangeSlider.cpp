@@ -123,7 +123,8 @@ bool YvRangeSliderPrivate::MoveSelectedHandle(int value)
         return false;
     const int low = m_selected == MinHandle ? value : m_minValue;
     const int high = m_selected == MaxHandle ? value : m_maxValue;
-    const bool allowed = (m_mode == YvRangeSlider::HandlesMayMeet && low <= high) || (m_mode == YvRangeSlider::HandlesKeepApart && low < high);
+    const bool allowed = (m_mode == YvRangeSlider::HandlesMayMeet && low <= high)
+                         || (m_mode == YvRangeSlider::HandlesKeepApart && low < high);
     if (allowed) {
         m_minValue = low;
         m_maxValue = high;
@@ -141,7 +142,10 @@ void YvRangeSliderPrivate::PaintTicks(QPainter& painter) const
 
 void YvRangeSliderPrivate::PaintHandle(QPainter& painter, Handle handle, bool enabled) const
 {
-    const auto state = !enabled ? &StateColors::disabled : handle != m_lit ? &StateColors::normal : m_pressed ? &StateColors::pressed : &StateColors::hover;
+    const auto state = !enabled          ? &StateColors::disabled
+                       : handle != m_lit ? &StateColors::normal
+                       : m_pressed       ? &StateColors::pressed
+                                         : &StateColors::hover;
     const QRect rect = Rect(handle);
     painter.setPen(enabled ? m_handleBorder : m_handleColors.disabled);
     painter.setBrush(m_handleColors.*state);
@@ -151,7 +155,8 @@ void YvRangeSliderPrivate::PaintHandle(QPainter& painter, Handle handle, bool en
     const QString number = QString::number(Value(handle));
     const QFontMetrics metrics = painter.fontMetrics();
     const int x = std::min(rect.left(), m_layoutSize.width() - metrics.horizontalAdvance(number));
-    const int baseline = std::min(rect.top() + rect.height() + metrics.height() + kNumberGap, m_layoutSize.height() - 1);
+    const int baseline =
+        std::min(rect.top() + rect.height() + metrics.height() + kNumberGap, m_layoutSize.height() - 1);
     painter.setPen(m_numberColors.*state);
     painter.drawText(x, baseline, number);
 }
@@ -424,7 +429,8 @@ void YvRangeSlider::PaintSlider(QPainter* painter)
     const int left = Value2Pos(MinValue());
     const int right = Value2Pos(MaxValue());
     PaintColorRect({RangeScale::kStart, top, m_d->m_scale.length, kGrooveHeight}, m_d->m_grooveColor, painter);
-    PaintColorRect({left, top + kSelectionInset, right - left, kGrooveHeight - 2 * kSelectionInset}, m_d->m_selectionColor, painter);
+    PaintColorRect({left, top + kSelectionInset, right - left, kGrooveHeight - 2 * kSelectionInset},
+                   m_d->m_selectionColor, painter);
     if (m_d->m_tickVisible)
         m_d->PaintTicks(*painter);
 

@@ -42,9 +42,15 @@ struct Recording
     qint64 start = 0;
     qint64 length = 0;
 
-    qint64 PlayedAtPercent(int percent) const { return percent < 0 || percent > kPercent ? 0 : length * percent / kPercent; }
+    qint64 PlayedAtPercent(int percent) const
+    {
+        return percent < 0 || percent > kPercent ? 0 : length * percent / kPercent;
+    }
     qint64 PlayedAtTime(qint64 time) const { return time < start || time > start + length ? 0 : time - start; }
-    qint64 TimeAtRatio(float ratio) const { return length == 0 ? 0 : start + Truncated(static_cast<float>(length) * ratio); }
+    qint64 TimeAtRatio(float ratio) const
+    {
+        return length == 0 ? 0 : start + Truncated(static_cast<float>(length) * ratio);
+    }
 };
 
 } // namespace
@@ -94,7 +100,8 @@ void YvTimePlaySlider::InitUI()
     YvPlaySlider* slider = m_d->m_slider;
     connect(slider, &YvPlaySlider::SgnSliderMoved, this, &YvTimePlaySlider::OnValueChanged, Qt::UniqueConnection);
     connect(slider, &YvPlaySlider::SgnSliderMoved, this, &YvTimePlaySlider::ReportSeek, Qt::UniqueConnection);
-    connect(slider, &YvPlaySlider::SgnSliderMousePress, this, &YvTimePlaySlider::OnSliderMousePress, Qt::UniqueConnection);
+    connect(slider, &YvPlaySlider::SgnSliderMousePress, this, &YvTimePlaySlider::OnSliderMousePress,
+            Qt::UniqueConnection);
 }
 
 void YvTimePlaySlider::SetProgressRange(unsigned int start, unsigned int end)

@@ -65,7 +65,8 @@ QSize YvAlertTipPrivate::FitToText()
     const QString text = m_text->text();
     const QFontMetrics metrics(WithPixelSize(m_text->font(), YvStyleConfigMgr::Instance().GetFontBodySizeM()));
     const int textWidth = metrics.horizontalAdvance(text);
-    const int besideText = kIconColumnWidth + kTextMargins.right() + (m_closeColumn->isHidden() ? 0 : kCloseColumnWidth);
+    const int besideText =
+        kIconColumnWidth + kTextMargins.right() + (m_closeColumn->isHidden() ? 0 : kCloseColumnWidth);
     const int limit = qMax(m_maxWidth - besideText, 0);
     if (textWidth <= limit && !text.contains(QLatin1Char('\n'))) {
         const int width = textWidth + besideText + kLineSlack;

@@ -32,7 +32,8 @@ QPoint YvBadgeTipPrivate::Position(const QSize& size) const
         return {};
     if (m_fixedPosition)
         return *m_fixedPosition;
-    const QPoint corner = m_target->parentWidget() ? m_target->geometry().topRight() : m_target->mapToGlobal(m_target->rect().topRight());
+    const QPoint corner =
+        m_target->parentWidget() ? m_target->geometry().topRight() : m_target->mapToGlobal(m_target->rect().topRight());
     return corner - QPoint(size.width() / 2, size.height() / 2);
 }
 

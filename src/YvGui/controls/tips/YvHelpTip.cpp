@@ -34,7 +34,8 @@ QString Collapsed(const QString& text, const QFontMetrics& metrics, int width)
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() == 1)
         return metrics.elidedText(text, Qt::ElideRight, kCollapsedLines * (width - kLineReserve));
-    return lines[0] + QLatin1Char('\n') + metrics.elidedText(lines[1] + QLatin1String("..."), Qt::ElideRight, width - kLineReserve);
+    return lines[0] + QLatin1Char('\n')
+           + metrics.elidedText(lines[1] + QLatin1String("..."), Qt::ElideRight, width - kLineReserve);
 }
 
 } // namespace

@@ -98,7 +98,8 @@ void YvTitleLabel::UpdateInfoButton()
         return;
     const int textWidth = m_d->TextWidth();
     const int room = m_d->TextRoom();
-    m_d->m_infoButton->move(m_d->TextLeft() + (textWidth <= room ? textWidth + kInfoGap : room), (height() - kInfoSize) / 2);
+    m_d->m_infoButton->move(m_d->TextLeft() + (textWidth <= room ? textWidth + kInfoGap : room),
+                            (height() - kInfoSize) / 2);
 }
 
 QSize YvTitleLabel::sizeHint() const
@@ -117,10 +118,12 @@ void YvTitleLabel::paintEvent(QPaintEvent* event)
 
     const auto& theme = YvStyleConfigMgr::Instance();
     painter.setFont(m_d->Font());
-    painter.setPen(theme.GetStyleType() == GuiStyleWhiteBlue ? theme.GetNeutralFg3NormalColor() : theme.GetNeutralFg6WXColor());
+    painter.setPen(theme.GetStyleType() == GuiStyleWhiteBlue ? theme.GetNeutralFg3NormalColor()
+                                                             : theme.GetNeutralFg6WXColor());
     // Qt elides by the fractional width, and would cut a title that is given just its rounded one.
     const int room = m_d->TextRoom();
-    const QString shown = m_d->TextWidth() <= room ? m_d->m_title : painter.fontMetrics().elidedText(m_d->m_title, Qt::ElideRight, room);
+    const QString shown =
+        m_d->TextWidth() <= room ? m_d->m_title : painter.fontMetrics().elidedText(m_d->m_title, Qt::ElideRight, room);
     painter.drawText(m_d->TextLeft(), 0, room, height(), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 

@@ -4,8 +4,8 @@
 
 namespace YVGUI {
 
-QPropertyAnimation* MakePropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end,
-                            int durationMs, const QEasingCurve& easing)
+QPropertyAnimation* MakePropertyAnimation(QObject* target, const QString& property, const QVariant& start,
+                                          const QVariant& end, int durationMs, const QEasingCurve& easing)
 {
     auto* animation = new QPropertyAnimation(target, property.toLocal8Bit(), target);
     animation->setDuration(durationMs);
@@ -15,9 +15,11 @@ QPropertyAnimation* MakePropertyAnimation(QObject* target, const QString& proper
     return animation;
 }
 
-void StartPropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end, int durationMs, const QEasingCurve& easing)
+void StartPropertyAnimation(QObject* target, const QString& property, const QVariant& start, const QVariant& end,
+                            int durationMs, const QEasingCurve& easing)
 {
-    MakePropertyAnimation(target, property, start, end, durationMs, easing)->start(QAbstractAnimation::DeleteWhenStopped);
+    MakePropertyAnimation(target, property, start, end, durationMs, easing)
+        ->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace YVGUI
