@@ -196,12 +196,11 @@ void AddBlockBars(Page& page)
     Section* section = page.AddSection("Block tab bar");
 
     YvBlockTabBar* periods = MakeBlockBar(page, 96, {{"Day", {}}, {"Week", {}}, {"Month", {}}, {"Year", {}}});
-    periods->SetCurrentTabIndex(1);
     periods->SetTableEnable(3, false);
     section->AddRow("Texts", {periods});
 
     const auto block = [](const char* toolTip, const char* icon) {
-        return BlockTabItemInfo{toolTip, Icon(icon), BgImageSub, BgImageSubChecked};
+        return BlockTabItemInfo{toolTip, Icon(icon), BgImageSub, BgImageGhostChecked};
     };
     section->AddRow("Icons",
                     {MakeBlockBar(page, 48, {block("Tiles", "grid"), block("List", "list"), block("Map", "map-pin")})});
