@@ -88,6 +88,7 @@ endfunction()
 file(REMOVE_RECURSE ${OUTPUT})
 add_token_file()
 add_sheet(${SHEET})
+add_sheet(${SKINS}/sheets/timeaxis/TimeAxisKp.css)
 
 file(GLOB lists ${SKINS}/resources/*.txt)
 foreach(list IN LISTS lists)

@@ -1,4 +1,4 @@
-# Joins the sheets into one template.
+# Joins the sheets into one template, all but the one that the Kp time axis loads by name.
 #
 #   cmake -DOUTPUT=FILE -P JoinSheets.cmake
 #
@@ -20,6 +20,7 @@ function(count_type_names selector result)
 endfunction()
 
 file(GLOB_RECURSE sheets ${CMAKE_CURRENT_LIST_DIR}/sheets/*.css)
+list(FILTER sheets EXCLUDE REGEX /TimeAxisKp.css$)
 foreach(sheet IN LISTS sheets)
     file(READ ${sheet} css)
     string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" css "${css}")
