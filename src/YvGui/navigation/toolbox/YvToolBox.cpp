@@ -1,0 +1,12 @@
+#include <YvGui/navigation/toolbox/YvToolBox.h>
+
+namespace YVGUI {
+
+YvToolBox::YvToolBox(QWidget* parent)
+    : QToolBox(parent)
+{
+}
+
+} // namespace YVGUI
+
+#include "moc_YvToolBox.cpp"
