@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <YvGui/calendars/month/YvCalendar.h>
+#include <YvGui/calendars/multi/YvMultiSelectCalendarBox.h>
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -45,7 +46,26 @@ double MonthStepAgainstQt()
     return marked / TimeSteps(plain, "qt_calendar_nextmonth");
 }
 
+double TimeSetAndClear(int count)
+{
+    QSet<QDate> days;
+    for (int day = 0; day < count; ++day)
+        days.insert(kFirstMonth.addDays(day));
+
+    YvMultiSelectCalendarBox box;
+    Test::Show(box);
+    return Time([&] {
+        box.SetSelectDays(days);
+        QCoreApplication::processEvents();
+        box.ClearSelectDays();
+        Test::FlushDeletes();
+        QCoreApplication::processEvents();
+    });
+}
+
 const Registration monthStep("calendars", "Turn a month, mark every day and paint, against QCalendarWidget", AtMost(3),
                              MonthStepAgainstQt);
+const Registration manyDays("calendars", "Set and clear 365 days in the calendar box, against 36", AtMost(15),
+                            [] { return TimeSetAndClear(365) / TimeSetAndClear(36); });
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "Page.h"
 
+#include <YvGui/calendars/multi/YvMultiSelectCalendarBox.h>
 #include <YvGui/calendars/wheel/NumSelectWidget.h>
 #include <YvGui/calendars/wheel/YvTimePicker.h>
+
+#include <QToolButton>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -10,6 +13,7 @@ namespace {
 
 constexpr int kRangeWidth = 240;
 constexpr int kTimeWidth = 140;
+constexpr int kDaysWidth = 340;
 
 YvTimePicker* MakePicker(Page& page, YvTimeSelect::SelectTimeType_e type, int width)
 {
@@ -33,6 +37,39 @@ void AddTimePickers(Page& page)
     section->AddRow("Patrol each hour", {MakePicker(page, YvTimeSelect::SelectMsRange, kRangeWidth)});
     section->AddRow("Reboot, dwell", {MakePicker(page, YvTimeSelect::SelectHms, kTimeWidth),
                                       MakePicker(page, YvTimeSelect::SelectMs, kTimeWidth)});
+}
+
+/// A box for up to \a limit days, with \a picked days from tomorrow on, two days apart.
+YvMultiSelectCalendarBox* MakeDayBox(Page& page, int limit, int picked)
+{
+    auto* box = new YvMultiSelectCalendarBox(&page);
+    box->setFixedWidth(kDaysWidth);
+    box->SetReadOnly(true);
+    box->SetMaxSelectDays(limit);
+
+    QSet<QDate> days;
+    while (days.size() < picked)
+        days.insert(QDate::currentDate().addDays(1 + 2 * days.size()));
+    box->SetSelectDays(days);
+
+    QObject::connect(box, &YvMultiSelectCalendarBox::SgnExceedMaxDays, &page,
+                     [&page](int most) { page.Report(QString("At most %1 days can be picked").arg(most)); });
+    return box;
+}
+
+void AddDayBoxes(Page& page)
+{
+    Section* section = page.AddSection("Sets of days", "The button opens the calendar; the field lists the days.");
+
+    YvMultiSelectCalendarBox* holidays = MakeDayBox(page, 16, 9);
+    YvMultiSelectCalendarBox* maintenance = MakeDayBox(page, 3, 2);
+    section->AddRow("Holidays", {holidays});
+    section->AddRow("Maintenance", {maintenance});
+    section->AddRow("Fire drills", {MakeDayBox(page, 4, 0)});
+
+    page.AddShot("calendar", holidays, [holidays] { holidays->findChild<QToolButton*>("btnCalendar")->click(); });
+    page.AddShot("many-days", holidays, [holidays] { holidays->showPopup(); });
+    page.AddShot("few-days", maintenance, [maintenance] { maintenance->showPopup(); });
 }
 
 void AddWheels(Page& page)
@@ -60,6 +97,7 @@ void AddWheels(Page& page)
 void Build(Page& page)
 {
     AddTimePickers(page);
+    AddDayBoxes(page);
     AddWheels(page);
 }
 
