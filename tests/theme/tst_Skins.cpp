@@ -65,7 +65,7 @@ private slots:
         QVERIFY(paths.size() > 10);
         QStringList missing;
         for (const QString& path : paths) {
-            if (QPixmap(path).isNull())
+            if (path.endsWith(".css") ? !QFile::exists(path) : QPixmap(path).isNull())
                 missing << path;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
