@@ -7,7 +7,7 @@
 
 namespace YVGUI {
 
-/// A chip with a close mark at its right end.
+/// A chip with a close mark at its right end. One that is too narrow for its text elides it.
 ///
 /// Only the mark reacts to the mouse. A click on it emits stateChanged(); removing the tag is up to
 /// whoever listens.
@@ -25,6 +25,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& position) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QVariant m_userData;
