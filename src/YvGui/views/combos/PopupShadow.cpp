@@ -24,7 +24,8 @@ void MakeBarePopup(QWidget* window)
 QLabel* MakeShadowLabel(QWidget* window)
 {
     auto* label = MakeNamed<QLabel>(kShadowLabelName, window);
-    label->setStyleSheet(QStringLiteral("QLabel{ background: rgb(255, 255, 255); border-radius: 4px; }"));
+    // Selected by name, or every label and tool tip of the drop-down would be white too.
+    label->setStyleSheet(QStringLiteral("QLabel#m_pLbShadow{ background: rgb(255, 255, 255); border-radius: 4px; }"));
 
     auto* shadow = new QGraphicsDropShadowEffect(label);
     shadow->setOffset(kShadowOffset);
