@@ -164,7 +164,7 @@ void AddSearches(Page& page)
     immediate->SetImmediatelySearch(true);
     auto* disabled = MakeSearchEdit(page);
     disabled->setEnabled(false);
-    section->AddRow("On Return, at once, off", {MakeSearchEdit(page), immediate, disabled});
+    section->AddRow("Plain, instant, off", {MakeSearchEdit(page), immediate, disabled});
 
     auto* scoped = MakeSearchEdit(page, kWideWidth);
     scoped->GetFilterComBox()->addItems({"Name", "Address", "Serial"});

@@ -49,6 +49,10 @@ YvListView* AddPickerList(QWidget* parent, const char* layoutName, QAbstractItem
     auto* list = MakeNamed<YvListView>("listView", parent);
     MakeRow(layoutName, parent)->addWidget(list);
     SetUpPickerList(list);
+    // The panels' heights leave no room for this bar, and a row's tool tip has its whole text.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // With a single row, the least height that a list asks for would squeeze the bars.
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     list->setModel(model);
     return list;
 }

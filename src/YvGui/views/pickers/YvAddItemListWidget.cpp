@@ -73,7 +73,6 @@ YvAddItemListWidget::~YvAddItemListWidget() = default;
 void YvAddItemListWidget::InitView()
 {
     m_d->m_list->setTextElideMode(Qt::ElideRight);
-    m_d->m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_d->m_list, &QListView::clicked, this, &YvAddItemListWidget::OnItemClicked);
 
     YvGhostButton* button = m_d->m_addButton;
