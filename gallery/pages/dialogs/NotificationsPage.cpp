@@ -1,9 +1,8 @@
+#include "../Notifier.h"
 #include "Page.h"
 
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/dialogs/notify/DiZiroradOvidiz.h>
-#include <YvGui/theme/YvStyleConfigMgr.h>
-#include <YvGui/theme/services/HostSettings.h>
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -23,19 +22,12 @@ constexpr int kBusyMs = 2500;
 constexpr int kCentreLines = 5;
 constexpr int kDeviceModule = 7;
 
-/// A button that makes \a call. The client gets its window only then, because a client that has a
-/// window starts the program sooner or later.
 QPushButton* MakeButton(Page& page, const QString& text, const char* icon, const Call& call)
 {
     auto* button = new YvSubPushButton(text, &page);
     button->SetBackgroundImage(Icon(icon));
     button->setFixedWidth(kButtonWidth);
-    QObject::connect(button, &QPushButton::clicked, &page, [&page, call] {
-        Client& client = Client::Instance();
-        client.SetParam({}, {"skins"}, GetLanguage(), YvStyleConfigMgr::Instance().GetStyleType());
-        client.SetParent(page.window());
-        call(client);
-    });
+    QObject::connect(button, &QPushButton::clicked, &page, [&page, call] { call(Notifier(page)); });
     return button;
 }
 

@@ -9,7 +9,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,12 +45,6 @@ BubbleInfoMap SampleBubbles(const Interval& range, int selected)
 Interval SampleRange(const TimeAxisWidget* axis)
 {
     return {TimeAcross(axis, 0.3), TimeAcross(axis, 0.72)};
-}
-
-QWidget* MakeLegend(const RecordKind& kind, QWidget* parent)
-{
-    return new QLabel(QString("<span style='color:%1'>&#9632;</span>&nbsp;%2").arg(kind.color.name(), kind.name),
-                      parent);
 }
 
 } // namespace
@@ -113,10 +106,7 @@ QHBoxLayout* PlaybackDesk::MakeToolBar(ModeType_e lastMode)
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
     const auto addButton = [&](const QString& toolTip, const char* icon) {
-        auto* button = new YvGhostButton(this);
-        button->setToolTip(toolTip);
-        button->SetBackgroundImage(Icon(icon));
-        button->SetSquareSize(false);
+        YvGhostButton* button = MakeToolButton(toolTip, icon);
         bar->addWidget(button);
         return button;
     };
@@ -145,10 +135,7 @@ QHBoxLayout* PlaybackDesk::MakeToolBar(ModeType_e lastMode)
     bar->addSpacing(8);
     bar->addWidget(seek);
     bar->addStretch();
-    for (const RecordKind& kind : RecordKinds()) {
-        bar->addSpacing(8);
-        bar->addWidget(MakeLegend(kind, this));
-    }
+    AddLegend(bar);
     return bar;
 }
 
@@ -204,33 +191,6 @@ void PlaybackDesk::Report(const QString& what, qint64 start, qint64 end)
 {
     const auto text = [](qint64 time) { return QDateTime::fromMSecsSinceEpoch(time).toString("d MMM hh:mm:ss"); };
     m_page.Report(what + ' ' + text(start) + (end != 0 ? " to " + text(end) : QString()));
-}
-
-void PlaybackDesk::PrepareCalendar(YvTimeCalendar* calendar)
-{
-    const auto markDays = [calendar] {
-        const QDate shown = calendar->GetShowDate();
-        for (int day = 1; day <= shown.daysInMonth(); ++day)
-            calendar->SetRecordDate(shown.year(), shown.month(), day,
-                                    HasRecordings({shown.year(), shown.month(), day}));
-    };
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_time);
-    calendar->SetSelDate(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                         now.time().minute(), now.time().second());
-    markDays();
-    disconnect(calendar, &YvTimeCalendar::SgnUpdateRecordStatus, this, nullptr);
-    connect(calendar, &YvTimeCalendar::SgnUpdateRecordStatus, this, markDays);
-}
-
-void PlaybackDesk::AcceptCalendar(YvTimeCalendar* calendar)
-{
-    if (!calendar)
-        return;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    calendar->GetSelDate(&year, &month, &day, &hour, &minute, &second);
-    calendar->hide();
-    if (const QDateTime chosen({year, month, day}, {hour, minute, second}); chosen.isValid())
-        Open(chosen.toMSecsSinceEpoch());
 }
 
 void PlaybackDesk::paintEvent(QPaintEvent* event)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "../AxisHosting.h"
 #include "../SampleRecordings.h"
 #include "Page.h"
 
-#include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/timeaxis/axes/TimeAxisWidget.h>
 #include <YvGui/timeaxis/intervals/IntervalEx.h>
 
@@ -54,8 +54,6 @@ private:
     void Seek(qint64 time);
     void ShowFrame(qint64 time);
     void PointAtBubble(qint64 time, bool select);
-    void PrepareCalendar(YVGUI::YvTimeCalendar* calendar);
-    void AcceptCalendar(YVGUI::YvTimeCalendar* calendar);
 
     Page& m_page;
     YVGUI::TimeAxisWidget* const m_axis;
@@ -100,9 +98,7 @@ void PlaybackDesk::Serve(Axis* axis)
 template<typename Axis>
 void PlaybackDesk::ServeCalendar(Axis* axis)
 {
-    connect(axis, &Axis::SgnShowCalendar, this, [this, axis] { PrepareCalendar(axis->GetCalendar()); });
-    for (const auto chosen : {&Axis::SgnCalendarOkBtnClick, &Axis::SgnCellDoubleClicked})
-        connect(axis, chosen, this, [this, axis] { AcceptCalendar(axis->GetCalendar()); });
+    Gallery::ServeCalendar(axis, [this](qint64 time) { Open(time); });
 }
 
 /// Adds to \a section an axis for the sample day, which stays in \a mode.

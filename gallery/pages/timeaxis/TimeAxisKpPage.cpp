@@ -1,7 +1,6 @@
 #include "../SampleScenes.h"
 #include "PlaybackDesk.h"
 
-#include <YvGui/timeaxis/axes/YvTimeAxisGroupKp.h>
 #include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 
 #include <QCoreApplication>
@@ -68,28 +67,13 @@ void AddGroup(Page& page)
 {
     Section* section = page.AddSection("Synchronised channels",
                                        "A group keeps them at one zoom; the page mirrors the pointer and the seeks.");
-    auto* group = new YvTimeAxisGroupKp(section);
     QList<YvTimeAxisKp*> axes;
     for (int camera = 1; camera <= kChannels; ++camera) {
         auto* axis = AddSampleAxis<YvTimeAxisKp>(section, {}, camera);
         axis->SetDisplayName(SampleSceneName(camera));
-        group->AddTimeAxis(axis);
         axes << axis;
     }
-
-    for (YvTimeAxisKp* leader : axes) {
-        for (YvTimeAxisKp* other : axes) {
-            if (other == leader)
-                continue;
-            QObject::connect(leader, &YvTimeAxisKp::sgnMouseMove, other,
-                             [other](qint64 time) { other->SetRenderLine(time / 1000); });
-            QObject::connect(leader, &YvTimeAxisKp::sgnMouseLeave, other, [other] { other->SetRenderLine(-1); });
-            for (const auto moved : {&YvTimeAxisKp::sgnMouseDragMove, &YvTimeAxisKp::sgnPlayIndicatorValueChanged})
-                QObject::connect(leader, moved, other, &YvTimeAxisKp::UpdatePlayIndicator);
-            QObject::connect(leader, &YvTimeAxisKp::SgnScaleStepChangeEnd, other,
-                             [=] { other->UpdatePlayIndicator(leader->GetPlayIndicatorTime()); });
-        }
-    }
+    KeepInStep(axes, section);
 }
 
 void HoldRightEdge(YvTimeAxisKp* axis)

@@ -1,0 +1,289 @@
+// A whole screen of a surveillance client. All but the pictures are the library's widgets.
+
+#include "../AxisHosting.h"
+#include "../Notifier.h"
+#include "../SampleRecordings.h"
+#include "../SampleScenes.h"
+#include "../timeaxis/PlaybackDesk.h"
+#include "CameraTree.h"
+#include "CameraWall.h"
+#include "ClipTable.h"
+#include "Page.h"
+
+#include <YvGui/controls/buttons/YvSubPushButton.h>
+#include <YvGui/tabs/bars/YvTitleTabBar.h>
+#include <YvGui/views/combos/YvComboBox.h>
+
+#include <QBoxLayout>
+#include <QTimer>
+
+using namespace Gallery;
+using namespace YVGUI;
+
+namespace {
+
+constexpr int kFrameMs = 100;
+constexpr int kSpeeds[] = {1, 4, 16, 64};
+constexpr int kTreeWidth = 216;
+constexpr int kClipsWidth = 316;
+constexpr int kTabsHeight = 40;
+constexpr int kFirstZoomStep = 60;
+
+struct SavedView
+{
+    const char* name;
+    Cameras cameras;
+};
+
+constexpr SavedView kViews[] = {{"Entrances", {0, 1, 2}}, {"Buildings", {3, 4, 5}}, {"North depot", {7, 9, 6}}};
+
+QDate DayOf(qint64 time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time).date();
+}
+
+/// The first time from \a time on, that day, at which every one of \a cameras was recording.
+qint64 FirstFullView(const Cameras& cameras, qint64 time)
+{
+    const auto recording = [&](int camera) {
+        const QList<Interval> segments = SampleRecordings(camera, DayOf(time), RecordKinds().front().type);
+        return std::any_of(segments.begin(), segments.end(),
+                           [&](const Interval& s) { return s.start <= time && time + 10 * kMinuteMs < s.end; });
+    };
+    const qint64 evening = TimeOfDay(18, DayOf(time));
+    while (time < evening && !std::all_of(cameras.begin(), cameras.end(), recording))
+        time += 5 * kMinuteMs;
+    return time;
+}
+
+class PlaybackScreen : public QFrame
+{
+public:
+    explicit PlaybackScreen(Page& page);
+
+private:
+    QWidget* MakeTabs();
+    QLayout* MakeMiddle();
+    QLayout* MakeToolBar();
+    QLayout* MakeAxes();
+
+    /// Starts over on the day of \a time.
+    void Open(qint64 time);
+    void ShowCameras(const Cameras& cameras);
+    void PutFirst(int camera);
+    void Seek(qint64 time);
+    void ShowFrame(qint64 time);
+    void Tick();
+    void SetCutting(bool cutting);
+    void Export(int channel, const IntervalKp& range);
+
+    Page& m_page;
+    CameraWall* const m_wall = new CameraWall(this);
+    ClipTable* const m_clips = new ClipTable(this);
+    YvComboBox* const m_speed = new YvComboBox(this);
+    YvSubPushButton* const m_cut = new YvSubPushButton("Cut a clip", this);
+    QList<YvTimeAxisKp*> m_axes;
+    QTimer m_clock;
+    Cameras m_cameras = kViews[0].cameras;
+    qint64 m_time = 0;
+};
+
+PlaybackScreen::PlaybackScreen(Page& page)
+    : QFrame(&page)
+    , m_page(page)
+{
+    setObjectName("galleryPanel");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 4, 12, 12);
+    layout->setSpacing(8);
+    layout->addWidget(MakeTabs());
+    layout->addLayout(MakeMiddle(), 1);
+    layout->addLayout(MakeToolBar());
+    layout->addLayout(MakeAxes());
+
+    Open(FirstFullView(m_cameras, TimeOfDay(10)));
+    connect(&m_clock, &QTimer::timeout, this, &PlaybackScreen::Tick);
+    m_clock.start(kFrameMs);
+
+    page.MarkAnimated(this);
+    page.AddShot("calendar", this, [axis = m_axes.first()] { PressCentre(axis, axis->GetUtilRegionHeight() / 2); });
+}
+
+QWidget* PlaybackScreen::MakeTabs()
+{
+    auto* tabs = new YvTitleTabBar(this);
+    tabs->setFixedHeight(kTabsHeight);
+    for (const SavedView& view : kViews)
+        tabs->AddTab(TitleTabBarItemInfo{view.name, {}});
+    connect(tabs, &YvTitleTabBar::SignalCurrentChanged, this, [this](int view) { ShowCameras(kViews[view].cameras); });
+    return tabs;
+}
+
+QLayout* PlaybackScreen::MakeMiddle()
+{
+    auto* tree = new CameraTree(this);
+    tree->setFixedWidth(kTreeWidth);
+    m_clips->setFixedWidth(kClipsWidth);
+    connect(tree, &CameraTree::SignalCameraChosen, this, &PlaybackScreen::PutFirst);
+    connect(m_wall, &CameraWall::SignalChannelClicked, this, [this](int channel) { PutFirst(m_cameras[channel]); });
+    connect(m_clips, &ClipTable::SignalClipChosen, this, &PlaybackScreen::Seek);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(tree);
+    row->addWidget(m_wall, 1);
+    row->addWidget(m_clips);
+    return row;
+}
+
+QLayout* PlaybackScreen::MakeToolBar()
+{
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(8);
+    const auto add = [this, bar](const char* toolTip, const char* icon, const std::function<void()>& action) {
+        YvGhostButton* button = MakeToolButton(toolTip, icon);
+        connect(button, &QPushButton::clicked, this, action);
+        bar->addWidget(button);
+        return button;
+    };
+
+    add("Back a minute", "step-back", [this] { Seek(m_time - kMinuteMs); });
+    auto* play = add("Play or pause", "pause", [this] { m_clock.isActive() ? m_clock.stop() : m_clock.start(); });
+    play->setObjectName("play");
+    connect(play, &QPushButton::clicked, this,
+            [this, play] { play->SetBackgroundImage(Icon(m_clock.isActive() ? "pause" : "play")); });
+    add("Forward a minute", "step-forward", [this] { Seek(m_time + kMinuteMs); });
+
+    for (const int speed : kSpeeds)
+        m_speed->addItem(QString("%1×").arg(speed), speed);
+    m_speed->setCurrentText("16×");
+    m_speed->setFixedWidth(80);
+    bar->addWidget(m_speed);
+
+    m_cut->setObjectName("cut");
+    m_cut->SetBackgroundImage(Icon("scissors"));
+    m_cut->setCheckable(true);
+    connect(m_cut, &QPushButton::toggled, this, &PlaybackScreen::SetCutting);
+    bar->addWidget(m_cut);
+
+    bar->addStretch();
+    AddLegend(bar);
+    bar->addSpacing(16);
+    add("Zoom out", "zoom-out", [this] { m_axes.first()->Scale(false); });
+    add("Zoom in", "zoom-in", [this] { m_axes.first()->Scale(true); });
+    return bar;
+}
+
+QLayout* PlaybackScreen::MakeAxes()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        auto* axis = new YvTimeAxisKp(this);
+        for (const auto seek : {&YvTimeAxisKp::sgnPlayIndicatorValueChanged, &YvTimeAxisKp::sgnTimeDbClicked})
+            connect(axis, seek, this, &PlaybackScreen::Seek);
+        connect(axis, &YvTimeAxisKp::sgnMouseDragMove, this, &PlaybackScreen::ShowFrame);
+        connect(axis, &YvTimeAxisKp::sgnProgressBarBeyondOneDay, this, [this](qint64 start) {
+            for (int each = 0; each < kChannels; ++each)
+                LoadRecordings(m_axes[each], m_cameras[each], DayOf(start));
+        });
+        connect(axis, &YvTimeAxisKp::sgnCutInterval, this,
+                [this, channel](IntervalKp range) { Export(channel, range); });
+
+        // The time is the same on all, so only the first shows it.
+        if (channel > 0)
+            axis->setStyleSheet(axis->styleSheet() + "YVGUI--YvTimeAxisKp { qproperty-utilRegionHeight: 0; }");
+        column->addWidget(axis);
+        m_axes << axis;
+    }
+    ServeCalendar(m_axes.first(), [this](qint64 time) { Open(time); });
+    KeepInStep(m_axes, this);
+    return column;
+}
+
+void PlaybackScreen::Open(qint64 time)
+{
+    m_cut->setChecked(false);
+    const QDate day = DayOf(time);
+    const int zoom = m_time == 0 ? kFirstZoomStep : m_axes.first()->GetCurStep();
+    for (int channel = 0; channel < kChannels; ++channel) {
+        YvTimeAxisKp* axis = m_axes[channel];
+        axis->Init(TimeOfDay(0, day), TimeOfDay(24, day), true);
+        axis->SetStep(zoom);
+        axis->SetCalendarEnable(channel == 0);
+        axis->SetDisplayName(SampleSceneName(m_cameras[channel]));
+        axis->SetQueryStartTime(time);
+        LoadRecordings(axis, m_cameras[channel], day);
+    }
+    m_clips->Load(m_cameras, day);
+    Seek(time);
+}
+
+void PlaybackScreen::ShowCameras(const Cameras& cameras)
+{
+    m_cameras = cameras;
+    Open(m_time);
+}
+
+void PlaybackScreen::PutFirst(int camera)
+{
+    Cameras cameras = m_cameras;
+    std::replace(cameras.begin(), cameras.end(), camera, m_cameras.front());
+    cameras.front() = camera;
+    ShowCameras(cameras);
+}
+
+void PlaybackScreen::Seek(qint64 time)
+{
+    ShowFrame(time);
+    for (YvTimeAxisKp* axis : qAsConst(m_axes))
+        axis->UpdatePlayIndicator(time);
+}
+
+void PlaybackScreen::ShowFrame(qint64 time)
+{
+    m_time = time;
+    std::array<bool, kChannels> recorded{};
+    for (int channel = 0; channel < kChannels; ++channel)
+        recorded[channel] = m_axes[channel]->TimeContained(time);
+    m_wall->Show(m_cameras, recorded, time);
+}
+
+void PlaybackScreen::Tick()
+{
+    if (std::none_of(m_axes.cbegin(), m_axes.cend(), std::mem_fn(&YvTimeAxisKp::IsMousePressed)))
+        Seek(m_time + m_speed->currentData().toInt() * kFrameMs);
+}
+
+void PlaybackScreen::SetCutting(bool cutting)
+{
+    for (YvTimeAxisKp* axis : qAsConst(m_axes)) {
+        if (cutting)
+            axis->EnterOperMode(YvTimeAxisKp::ModeCut);
+        else
+            axis->ExitOperMode();
+    }
+    if (cutting)
+        m_page.Report("Click the start of the clip on a time axis, and then its end");
+}
+
+void PlaybackScreen::Export(int channel, const IntervalKp& range)
+{
+    const auto clock = [](qint64 time) { return QDateTime::fromMSecsSinceEpoch(time).toString("hh:mm:ss"); };
+    const QString clip =
+        QString("%1, %2 to %3").arg(SampleSceneName(m_cameras[channel]), clock(range.start), clock(range.end));
+    m_cut->setChecked(false);
+    m_page.Report("Exported " + clip);
+    Notifier(m_page).AddSuccessNotification("The clip is ready", clip, true);
+}
+
+void Build(Page& page)
+{
+    page.SetScreen(new PlaybackScreen(page));
+}
+
+const PageRegistration registration("showcase/playback", "Playback",
+                                    "Drag to seek, turn the wheel to zoom, click the time for another day, cut a clip.",
+                                    Build);
+
+} // namespace
