@@ -17,6 +17,14 @@ inline QDateTime At(const QString& text)
     return {QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), Qt::ISODate)};
 }
 
+/// Today, for a test of something that reads the clock. The test moves to a zone without daylight saving
+/// in which it is about noon, so that the date cannot change while it runs.
+inline QDate PinToday()
+{
+    SetTimeZone(qPrintable(QString::asprintf("NOON%+d", QDateTime::currentDateTimeUtc().time().hour() - 12)));
+    return QDate::currentDate();
+}
+
 inline QTableWidget* DayGrid(const QWidget& panel)
 {
     return Child<QTableWidget>(panel, "m_tabCalendar");

@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 using namespace Test;
 using namespace YVGUI;
 
@@ -125,12 +127,19 @@ private slots:
         QCOMPARE(Value(panel), At("2024-02-02 14:30:00"));
         QCOMPARE(changes.size(), 3);
         QCOMPARE(months, (QList<QVariantList>{{2024, 1}, {2024, 2}}));
+    }
 
+    void PanelTurnsToNow()
+    {
+        YvTimeCalendar panel;
+        panel.SetSelDate(PinToday().year() - 1, 2, 2, 8, 0, 0);
+        Show(panel);
         QSignalSpy pages(&panel, &YvTimeCalendar::SgnDatePageChanged);
         const char* now = StyleType() == GuiStyleWhiteBlue ? "btnResetting" : "btnNow";
         QVERIFY(Child(panel, now)->isVisible());
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         ClickButton(panel, now);
-        QVERIFY(qAbs(Value(panel).secsTo(QDateTime::currentDateTime())) < 60);
+        QVERIFY(before <= Value(panel) && Value(panel) <= QDateTime::currentDateTime());
         QCOMPARE(pages.size(), 1);
     }
 
@@ -231,6 +240,23 @@ private slots:
         end.SetRestrcitDateRange(0);
         QCOMPARE(end.maximumDate(), QDate(2024, 4, 1));
         QCOMPARE(end.time(), QTime(23, 59, 59));
+    }
+
+    void LinkedEditsStayWithinTheCalendarsYears()
+    {
+        YvDateTimeEdit start;
+        YvDateTimeEdit end;
+        end.SetStartCalendar(false);
+        end.SetRestrcitDateRange(std::numeric_limits<int>::max());
+        connect(&start, &YvDateTimeEdit::SgnStartDateChanged, &end, &YvDateTimeEdit::OnStartDateTimeChanged);
+        start.SetCurTime(At("1960-05-10 08:00:00"));
+        QCOMPARE(end.dateTime(), At("1971-01-01 23:59:59"));
+        QCOMPARE(end.maximumDate(), QDate(2037, 12, 31));
+
+        start.SetCurTime(At("2024-05-10 08:00:00"));
+        start.SetCurTime({});
+        QCOMPARE(start.dateTime(), At("2024-05-10 08:00:00"));
+        QCOMPARE(end.minimumDate(), QDate(2024, 5, 10));
     }
 
     void EditShowsItsErrorHint()

@@ -88,6 +88,17 @@ private slots:
         QCOMPARE(HintIn(panel), "");
     }
 
+    void TimeCalendarTakesARealTimeOfTheShortDayWithoutAHint()
+    {
+        YvTimeCalendar panel;
+        panel.SetSelDate(m_day.year(), m_day.month(), m_day.day(), 8, 0, 0);
+        Show(panel);
+        const QTime time = m_corrected.time();
+        panel.SetSelDate(m_day.year(), m_day.month(), m_day.day(), time.hour(), time.minute(), 0);
+        QCOMPARE(Child<YvSupportTimeEdit>(panel, "m_timeEdit")->GetEditTime(), time);
+        QCOMPARE(HintIn(panel), "");
+    }
+
     void PickOfTheShortDayKeepsTheDay()
     {
         const QDateTime dayBefore(m_day.addDays(-1), m_skipped.time());

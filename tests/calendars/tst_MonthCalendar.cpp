@@ -83,9 +83,9 @@ private slots:
             DayGrid(calendar)->visualItemRect(Cell(DayGrid(calendar), 41))));
     }
 
-    void RingsTodayUnlessSelected()
+    void RingsOnlyToday()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = PinToday();
         const int other = today.day() == 1 ? 2 : 1;
         Calendar calendar({today.year(), today.month(), other});
         const auto ringPixels = [&](int day) {
@@ -201,7 +201,7 @@ private slots:
 
     void QuickActionsFollowThePage()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = PinToday();
         Calendar calendar({2024, 2, 29}, YvCalendar::DisplayYear);
         calendar.OnBtnCurClicked();
         QCOMPARE(calendar.GetSelectDate(), QDate(2024, 2, 29).addYears(today.year() - 2024).startOfDay());
@@ -346,6 +346,14 @@ private slots:
         calendar.ResetSelectDays();
         QCOMPARE(updates.size(), 3);
         QVERIFY(calendar.GetSelectedDays().isEmpty());
+    }
+
+    void IgnoresDatesThatNoClockShows()
+    {
+        Calendar calendar({2024, 5, 10});
+        calendar.SetSelDate(2023, 2, 29, 0, 0, 0);
+        calendar.SetDateTime({});
+        QCOMPARE(calendar.GetSelectDate(), At("2024-05-10 08:00:00"));
     }
 
     void SlotMayDeleteTheCalendar()

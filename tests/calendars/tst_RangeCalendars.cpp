@@ -57,8 +57,9 @@ class RangeCalendarsTest : public QObject
 private slots:
     void SectionKeepsItsDateWhileBrowsing()
     {
+        const QDate day(PinToday().year() - 1, 5, 10);
         YvSectionCalendar section;
-        section.SetDateTimeSilence(At("2024-05-10 08:00:00"));
+        section.SetDateTimeSilence({day, {8, 0}});
         section.SetNowOkBtnVisible(true);
         Show(section);
         QSignalSpy changes(&section, &YvSectionCalendar::SgnDateTimeChanged);
@@ -67,7 +68,7 @@ private slots:
         TypeTime(section, "9");
         QDateTime value;
         section.GetEditDateTime(value);
-        QCOMPARE(value, At("2024-05-10 09:00:00"));
+        QCOMPARE(value, QDateTime(day, {9, 0}));
 
         Click(Day(section, 11));
         ClickButton(section, "btnNow");
@@ -182,6 +183,7 @@ private slots:
 
     void QuickRangesCountBackFromTheEnd()
     {
+        const QDate today = PinToday();
         YvCalendarEx panel;
         panel.SetShortcutVisible(true);
         Select(panel, "05-08 08:00 .. 05-10 01:00");
@@ -191,10 +193,10 @@ private slots:
         ClickButton(panel, "btnTwoHour");
         QCOMPARE(Range(panel), "05-09 23:00 .. 05-10 01:00");
 
-        panel.SetSelDate(At("2024-05-10 00:00:00"), At("2024-05-10 23:59:59"));
+        panel.SetSelDate({today.addDays(-3), {0, 0}}, {today.addDays(-3), {23, 59, 59}});
         QSignalSpy changes(&panel, &YvCalendarEx::SgnDateTimeChanged);
         ClickButton(panel, "btnToday");
-        QCOMPARE(Range(panel), WholeDays(QDate::currentDate(), QDate::currentDate()));
+        QCOMPARE(Range(panel), WholeDays(today, today));
         QCOMPARE(changes.size(), 1);
     }
 
@@ -221,7 +223,7 @@ private slots:
 
     void FreshButtonOpensOnToday()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = PinToday();
         YvDateTimeCalendar button;
         QSignalSpy pages(&button, &YvDateTimeCalendar::SgnStartDatePageChanged);
         Show(button);
@@ -282,7 +284,7 @@ private slots:
 
     void ShortcutBarSwitchesBetweenQuickAndCustomRanges()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = PinToday();
         YvShortcutCalendar bar;
         bar.SetDefaultDisplayType(YvShortcutCalendar::DefaultYesterday);
         Show(bar);

@@ -53,7 +53,10 @@ YvDateTimeEdit* MakeDateTimeEdit(Page& page)
     QObject::connect(edit, &YvDateTimeEdit::SignalShowCalendar, edit, mark, Qt::QueuedConnection);
     QObject::connect(edit, &YvDateTimeEdit::SgnYearMonthChanged, edit, mark);
     QObject::connect(popup, &YvTimeCalendar::SgnDatePageChanged, edit, mark);
-    QObject::connect(edit, &QDateTimeEdit::dateTimeChanged, &page, [&page, edit] { page.Report(edit->text()); });
+    QObject::connect(edit, &QDateTimeEdit::dateTimeChanged, &page, [&page, edit] {
+        if (edit->isVisible())
+            page.Report(edit->text());
+    });
     return edit;
 }
 

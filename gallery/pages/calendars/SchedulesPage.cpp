@@ -4,6 +4,7 @@
 #include <YvGui/calendars/wheel/NumSelectWidget.h>
 #include <YvGui/calendars/wheel/YvTimePicker.h>
 
+#include <QHBoxLayout>
 #include <QToolButton>
 
 using namespace Gallery;
@@ -91,7 +92,14 @@ void AddWheels(Page& page)
     presets->setCurrentVlaue(4);
     QObject::connect(presets, &NumSelectWidget::SignCurrentValue, &page,
                      [&page](int preset) { page.Report(QString("Go to preset %1").arg(preset)); });
-    section->AddRow("Delay, preset", {select, presets});
+
+    auto* wheels = new QWidget(&page);
+    auto* row = new QHBoxLayout(wheels);
+    row->setContentsMargins({});
+    row->setSpacing(24);
+    row->addWidget(select);
+    row->addWidget(presets, 0, Qt::AlignTop);
+    section->AddRow("Delay, preset", {wheels});
 }
 
 void Build(Page& page)

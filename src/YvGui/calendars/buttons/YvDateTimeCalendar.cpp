@@ -22,25 +22,25 @@ class YvDateTimeCalendarPrivate
 {
 public:
     explicit YvDateTimeCalendarPrivate(QWidget* owner)
-        : m_popup(new YvCalendarEx(owner))
+        : m_pCalendarEx(new YvCalendarEx(owner))
     {
-        m_popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        m_popup->setAttribute(Qt::WA_TranslucentBackground, !YvStyleConfigMgr::Instance().IsKpStyleType());
-        m_popup->SetCalendarPopModel();
-        m_popup->hide();
+        m_pCalendarEx->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        m_pCalendarEx->setAttribute(Qt::WA_TranslucentBackground, !YvStyleConfigMgr::Instance().IsKpStyleType());
+        m_pCalendarEx->SetCalendarPopModel();
+        m_pCalendarEx->hide();
     }
 
     QueryRange Pages() const
     {
         QueryRange pages;
-        m_popup->DatePageTimeRange(pages.start, pages.end);
+        m_pCalendarEx->DatePageTimeRange(pages.start, pages.end);
         return pages;
     }
 
-    YvCalendarEx* const m_popup;
-    bool m_showEnd = true;
-    bool m_textVisible = true;
-    std::optional<QString> m_customFormat;
+    YvCalendarEx* const m_pCalendarEx;
+    bool m_bShowEnd = true;
+    bool m_bDateTimeTextVisible = true;
+    std::optional<QString> m_strCustomizeTimeFormat;
 };
 
 YvDateTimeCalendar::YvDateTimeCalendar(QWidget* parent)
@@ -49,7 +49,7 @@ YvDateTimeCalendar::YvDateTimeCalendar(QWidget* parent)
 {
     setCheckable(true);
 
-    YvCalendarEx* popup = m_d->m_popup;
+    YvCalendarEx* popup = m_d->m_pCalendarEx;
     popup->installEventFilter(this);
     connect(popup, &YvCalendarEx::SgnDateTimeChanged, this, &YvDateTimeCalendar::OnDateTimeChanged);
     connect(popup, &YvCalendarEx::SgnStartYearMonthChanged, this, &YvDateTimeCalendar::OnStartYearMonthChanged);
@@ -62,121 +62,121 @@ YvDateTimeCalendar::YvDateTimeCalendar(QWidget* parent)
 
 YvDateTimeCalendar::~YvDateTimeCalendar()
 {
-    m_d->m_popup->disconnect(this);
+    m_d->m_pCalendarEx->disconnect(this);
 }
 
 void YvDateTimeCalendar::SetSelDate(const QDateTime& start, const QDateTime& end)
 {
-    const QSignalBlocker quiet(m_d->m_popup);
-    m_d->m_popup->SetSelDate(start, end);
+    const QSignalBlocker quiet(m_d->m_pCalendarEx);
+    m_d->m_pCalendarEx->SetSelDate(start, end);
     UpdateText();
 }
 
 void YvDateTimeCalendar::SetSelDateWithUpdateEndTime(const QDateTime& start, const QDateTime& end)
 {
-    const QSignalBlocker quiet(m_d->m_popup);
-    m_d->m_popup->SetSelDateWithUpdateEndTime(start, end);
+    const QSignalBlocker quiet(m_d->m_pCalendarEx);
+    m_d->m_pCalendarEx->SetSelDateWithUpdateEndTime(start, end);
     UpdateText();
 }
 
 void YvDateTimeCalendar::DateTimeRange(QDateTime& start, QDateTime& end) const
 {
-    m_d->m_popup->DateTimeRange(start, end);
+    m_d->m_pCalendarEx->DateTimeRange(start, end);
 }
 
 void YvDateTimeCalendar::DatePageTimeRange(QDateTime& start, QDateTime& end) const
 {
-    m_d->m_popup->DatePageTimeRange(start, end);
+    m_d->m_pCalendarEx->DatePageTimeRange(start, end);
 }
 
 QString YvDateTimeCalendar::DtConvToString(const QDateTime& start, const QDateTime& end)
 {
-    if (m_d->m_customFormat)
-        return RangeText({start, end}, *m_d->m_customFormat, kSeparator);
+    if (m_d->m_strCustomizeTimeFormat)
+        return RangeText({start, end}, *m_d->m_strCustomizeTimeFormat, kSeparator);
 
     const YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
-    if (!m_d->m_showEnd)
+    if (!m_d->m_bShowEnd)
         return DateTimeLocaleConvert(start, theme.GetTimeFormat());
 
     bool withTime = false;
-    m_d->m_popup->GetTimeEditVisible(withTime);
+    m_d->m_pCalendarEx->GetTimeEditVisible(withTime);
     return RangeText({start, end}, withTime ? FormatWithoutYear(theme.GetTimeFormat()) : theme.GetDateFormat(),
                      kSeparator);
 }
 
 void YvDateTimeCalendar::SetCustomizeTimeFormat(bool enable, const QString& format)
 {
-    m_d->m_customFormat = enable ? std::optional(format) : std::nullopt;
+    m_d->m_strCustomizeTimeFormat = enable ? std::optional(format) : std::nullopt;
 }
 
 void YvDateTimeCalendar::SetShowEnd(bool show)
 {
-    m_d->m_showEnd = show;
+    m_d->m_bShowEnd = show;
 }
 
 void YvDateTimeCalendar::SetDateTimeTextVisible(bool visible)
 {
-    m_d->m_textVisible = visible;
+    m_d->m_bDateTimeTextVisible = visible;
 }
 
 void YvDateTimeCalendar::SetRestrcitDateRange(int days)
 {
-    m_d->m_popup->SetRestrcitDateRange(days);
+    m_d->m_pCalendarEx->SetRestrcitDateRange(days);
 }
 
 void YvDateTimeCalendar::SetPreciseHourEnable(bool enable)
 {
-    m_d->m_popup->SetPreciseHourEnable(enable);
+    m_d->m_pCalendarEx->SetPreciseHourEnable(enable);
 }
 
 void YvDateTimeCalendar::SetOnlySelectSameMonth(bool sameMonth)
 {
-    m_d->m_popup->SetOnlySelectSameMonth(sameMonth);
+    m_d->m_pCalendarEx->SetOnlySelectSameMonth(sameMonth);
 }
 
 void YvDateTimeCalendar::SetMonthYearEnable(bool enable)
 {
-    m_d->m_popup->SetMonthYearEnable(enable);
+    m_d->m_pCalendarEx->SetMonthYearEnable(enable);
 }
 
 void YvDateTimeCalendar::SetDateBeforeAfterUnsel(const QDate& limit, bool after)
 {
-    m_d->m_popup->SetDateBeforeAfterUnsel(limit, after);
+    m_d->m_pCalendarEx->SetDateBeforeAfterUnsel(limit, after);
 }
 
 void YvDateTimeCalendar::SetStartRecordDate(int year, int month, int day, bool record)
 {
-    m_d->m_popup->SetStartRecordDate(year, month, day, record);
+    m_d->m_pCalendarEx->SetStartRecordDate(year, month, day, record);
 }
 
 void YvDateTimeCalendar::SetEndRecordDate(int year, int month, int day, bool record)
 {
-    m_d->m_popup->SetEndRecordDate(year, month, day, record);
+    m_d->m_pCalendarEx->SetEndRecordDate(year, month, day, record);
 }
 
 void YvDateTimeCalendar::ClearRecord()
 {
-    m_d->m_popup->ClearRecord();
+    m_d->m_pCalendarEx->ClearRecord();
 }
 
 void YvDateTimeCalendar::ClearRecord(bool bStart)
 {
-    m_d->m_popup->ClearRecord(bStart);
+    m_d->m_pCalendarEx->ClearRecord(bStart);
 }
 
 void YvDateTimeCalendar::SetTimeEditVisible(bool visible)
 {
-    m_d->m_popup->SetTimeEditVisible(visible);
+    m_d->m_pCalendarEx->SetTimeEditVisible(visible);
 }
 
 void YvDateTimeCalendar::OnlyShowStartCalendar()
 {
-    m_d->m_popup->HideEndCalendar();
+    m_d->m_pCalendarEx->HideEndCalendar();
 }
 
 void YvDateTimeCalendar::SetDisplayFormat()
 {
-    m_d->m_popup->SetDisplayFormat();
+    m_d->m_pCalendarEx->SetDisplayFormat();
 }
 
 void YvDateTimeCalendar::setEnabled(bool enabled)
@@ -193,7 +193,7 @@ void YvDateTimeCalendar::setReadOnly(bool readOnly)
 
 bool YvDateTimeCalendar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Hide || watched != m_d->m_popup)
+    if (event->type() != QEvent::Hide || watched != m_d->m_pCalendarEx)
         return QPushButton::eventFilter(watched, event);
 
     const QPointer alive(this);
@@ -205,11 +205,11 @@ bool YvDateTimeCalendar::eventFilter(QObject* watched, QEvent* event)
 void YvDateTimeCalendar::mousePressEvent(QMouseEvent*)
 {
     const QPointer alive(this);
-    if (m_d->m_popup->isVisible()) {
-        m_d->m_popup->hide();
+    if (m_d->m_pCalendarEx->isVisible()) {
+        m_d->m_pCalendarEx->hide();
     } else {
-        OpenRangePopup(*m_d->m_popup, this);
-        const QueryRange range = SelectedRange(*m_d->m_popup);
+        OpenRangePopup(*m_d->m_pCalendarEx, this);
+        const QueryRange range = SelectedRange(*m_d->m_pCalendarEx);
         SetSelDate(range.start, range.end);
         emit SgnCalendarShow();
     }
@@ -228,19 +228,19 @@ void YvDateTimeCalendar::paintEvent(QPaintEvent* event)
 void YvDateTimeCalendar::OnDateTimeChanged()
 {
     UpdateText();
-    const QueryRange range = SelectedRange(*m_d->m_popup);
+    const QueryRange range = SelectedRange(*m_d->m_pCalendarEx);
     emit SgnDateTimeChanged(range.start, range.end);
 }
 
 void YvDateTimeCalendar::OnStartYearMonthChanged()
 {
-    const QDate date = SelectedRange(*m_d->m_popup).start.date();
+    const QDate date = SelectedRange(*m_d->m_pCalendarEx).start.date();
     emit SgnStartYearMonthChanged(date.year(), date.month());
 }
 
 void YvDateTimeCalendar::OnEndYearMonthChanged()
 {
-    const QDate date = SelectedRange(*m_d->m_popup).end.date();
+    const QDate date = SelectedRange(*m_d->m_pCalendarEx).end.date();
     emit SgnEndYearMonthChanged(date.year(), date.month());
 }
 
@@ -258,28 +258,29 @@ void YvDateTimeCalendar::OnEndDatePageChanged()
 
 void YvDateTimeCalendar::OnCalendarHide()
 {
-    m_d->m_popup->hide();
+    m_d->m_pCalendarEx->hide();
 }
 
 void YvDateTimeCalendar::UpdateText()
 {
-    const QueryRange range = SelectedRange(*m_d->m_popup);
-    if (m_d->m_textVisible)
+    const QueryRange range = SelectedRange(*m_d->m_pCalendarEx);
+    if (m_d->m_bDateTimeTextVisible)
         setText(DtConvToString(range.start, range.end));
 }
 
 void YvDateTimeCalendar::OnPopupClosed()
 {
     // This also turns the halves back from whatever months the user has browsed to.
-    const QueryRange range = FinalRange(*m_d->m_popup);
+    const QueryRange range = FinalRange(*m_d->m_pCalendarEx);
     const QPointer alive(this);
-    m_d->m_popup->SetSelDate(range.start, range.end);
+    m_d->m_pCalendarEx->SetSelDate(range.start, range.end);
     if (!alive)
         return;
 
     UpdateText();
     setChecked(false);
-    emit SgnCalendarHide();
+    if (alive)
+        emit SgnCalendarHide();
 }
 
 } // namespace YVGUI

@@ -62,7 +62,7 @@ public:
     QPushButton* m_btnDate = nullptr;
     QPushButton* m_btnClose = nullptr;
     QVector<QPushButton*> m_quickButtons; ///< By DefaultDisplayType_e.
-    YvCalendarEx* m_popup = nullptr;
+    YvCalendarEx* m_calendarEx = nullptr;
 
     QueryRange m_customRange;
     bool m_customMode = false;
@@ -123,10 +123,10 @@ void YvShortcutCalendarPrivate::SetupUi()
     row->addItem(HorizontalSpacer(20, 20));
     SetCustomMode(false);
 
-    m_popup = new YvCalendarEx(m_owner);
-    m_popup->setWindowFlags(m_popup->windowFlags() | Qt::Popup);
-    m_popup->SetCalendarPopModel();
-    m_popup->hide();
+    m_calendarEx = new YvCalendarEx(m_owner);
+    m_calendarEx->setWindowFlags(m_calendarEx->windowFlags() | Qt::Popup);
+    m_calendarEx->SetCalendarPopModel();
+    m_calendarEx->hide();
 }
 
 YvShortcutCalendar::YvShortcutCalendar(QWidget* parent)
@@ -139,20 +139,20 @@ YvShortcutCalendar::YvShortcutCalendar(QWidget* parent)
     for (QPushButton* button : qAsConst(m_d->m_quickButtons))
         connect(button, &QPushButton::clicked, this, &YvShortcutCalendar::OnBtnShartcutButtonClicked);
 
-    connect(m_d->m_popup, &YvCalendarEx::SgnCalendarHide, this, &YvShortcutCalendar::OnCustomDateChanged);
-    connect(m_d->m_popup, &YvCalendarEx::SgnDateTimeChanged, this, &YvShortcutCalendar::OnDateTimeChange);
-    m_d->m_popup->installEventFilter(this);
+    connect(m_d->m_calendarEx, &YvCalendarEx::SgnCalendarHide, this, &YvShortcutCalendar::OnCustomDateChanged);
+    connect(m_d->m_calendarEx, &YvCalendarEx::SgnDateTimeChanged, this, &YvShortcutCalendar::OnDateTimeChange);
+    m_d->m_calendarEx->installEventFilter(this);
 }
 
 YvShortcutCalendar::~YvShortcutCalendar()
 {
-    m_d->m_popup->disconnect(this);
+    m_d->m_calendarEx->disconnect(this);
 }
 
 void YvShortcutCalendar::DateTimeRange(QDateTime& start, QDateTime& end)
 {
     m_d->m_selectType = m_d->CheckedType();
-    QueryRange range = m_d->m_customMode ? m_d->m_customRange : SelectedRange(*m_d->m_popup);
+    QueryRange range = m_d->m_customMode ? m_d->m_customRange : SelectedRange(*m_d->m_calendarEx);
     if (IsQuickType(m_d->m_selectType))
         range = QuickRange(m_d->m_selectType, QDate::currentDate());
     start = range.start;
@@ -183,7 +183,7 @@ void YvShortcutCalendar::SetSelDate(const QDateTime& start, const QDateTime& end
 {
     m_d->m_customRange = {start, end};
     const QPointer alive(this);
-    m_d->m_popup->SetSelDate(start, end);
+    m_d->m_calendarEx->SetSelDate(start, end);
     if (alive)
         m_d->WriteText(m_d->m_customRange);
 }
@@ -195,38 +195,38 @@ QString YvShortcutCalendar::DtConvToString(const QDateTime& start, const QDateTi
 
 void YvShortcutCalendar::SetOnlySelectSameMonth(bool sameMonth)
 {
-    m_d->m_popup->SetOnlySelectSameMonth(sameMonth);
+    m_d->m_calendarEx->SetOnlySelectSameMonth(sameMonth);
 }
 
 void YvShortcutCalendar::SetRestrcitDateRange(int days)
 {
-    m_d->m_popup->SetRestrcitDateRange(days);
+    m_d->m_calendarEx->SetRestrcitDateRange(days);
 }
 
 bool YvShortcutCalendar::eventFilter(QObject* watched, QEvent* event)
 {
     // The text has followed changes that may never be confirmed.
-    if (event->type() == QEvent::Hide && watched == m_d->m_popup)
+    if (event->type() == QEvent::Hide && watched == m_d->m_calendarEx)
         m_d->WriteText(m_d->m_customRange);
     return QWidget::eventFilter(watched, event);
 }
 
 void YvShortcutCalendar::OnBtnCustomClicked()
 {
-    if (m_d->m_popup->isVisible()) {
-        m_d->m_popup->hide();
+    if (m_d->m_calendarEx->isVisible()) {
+        m_d->m_calendarEx->hide();
         return;
     }
-    OpenRangePopup(*m_d->m_popup, this);
+    OpenRangePopup(*m_d->m_calendarEx, this);
     QueryRange range;
     DateTimeRange(range.start, range.end);
-    m_d->m_popup->SetSelDate(range.start, range.end);
+    m_d->m_calendarEx->SetSelDate(range.start, range.end);
 }
 
 void YvShortcutCalendar::OnCustomDateChanged()
 {
-    m_d->m_popup->hide();
-    m_d->m_customRange = FinalRange(*m_d->m_popup);
+    m_d->m_calendarEx->hide();
+    m_d->m_customRange = FinalRange(*m_d->m_calendarEx);
     m_d->WriteText(m_d->m_customRange);
     SetSelectDisplayType(kCustomType);
     emit SignalCalendarExHide();
@@ -250,7 +250,7 @@ void YvShortcutCalendar::OnBtnShartcutButtonClicked()
 
 void YvShortcutCalendar::OnDateTimeChange()
 {
-    m_d->WriteText(SelectedRange(*m_d->m_popup));
+    m_d->WriteText(SelectedRange(*m_d->m_calendarEx));
     emit SgnDateTimeChanged();
 }
 

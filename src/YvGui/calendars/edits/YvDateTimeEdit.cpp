@@ -21,6 +21,11 @@ namespace YVGUI {
 
 namespace {
 
+QDate LastCalendarDay()
+{
+    return {kLastCalendarYear, 12, 31};
+}
+
 YvTimeCalendar* MakePopup(QWidget* field)
 {
     auto* popup = new YvTimeCalendar(field);
@@ -60,9 +65,9 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
     , m_d(std::make_unique<YvDateTimeEditPrivate>(this))
 {
     setDisplayFormat(YvStyleConfigMgr::Instance().GetTimeFormat());
-    setDateRange({kFirstCalendarYear, 1, 1}, {kLastCalendarYear, 12, 31});
+    setDateRange({kFirstCalendarYear, 1, 1}, LastCalendarDay());
     setDateTime(QDate::currentDate().startOfDay());
-    ShowArrowsOnHover(this);
+    setButtonSymbols(NoButtons);
 
     YvTimeCalendar* popup = m_d->m_popup;
     connect(popup, &YvTimeCalendar::SgnDateTimeChanged, this, &YvDateTimeEdit::OnUpdateTime);
@@ -81,12 +86,14 @@ YvDateTimeEdit::~YvDateTimeEdit()
 
 void YvDateTimeEdit::SetCurTime(const QDateTime& dateTime)
 {
-    const QDateTime value = CTimeConvert::UpdateTime(dateTime, false);
-    m_d->m_shownMonth = value.date();
     const QPointer alive(this);
-    setDateTime(value);
-    if (alive)
-        emit SgnStartDateChanged(value.date());
+    if (dateTime.date().isValid())
+        setDateTime(CTimeConvert::UpdateTime(dateTime, false));
+    if (!alive)
+        return;
+
+    m_d->m_shownMonth = date();
+    emit SgnStartDateChanged(date());
 }
 
 void YvDateTimeEdit::SetEditEnable(bool enable)
@@ -230,6 +237,18 @@ void YvDateTimeEdit::OnDateTimeChanged(QDateTime dt)
         SetCurTime(dt);
 }
 
+void YvDateTimeEdit::enterEvent(QEvent* event)
+{
+    ShowSpinArrows(this, true);
+    QDateTimeEdit::enterEvent(event);
+}
+
+void YvDateTimeEdit::leaveEvent(QEvent* event)
+{
+    ShowSpinArrows(this, false);
+    QDateTimeEdit::leaveEvent(event);
+}
+
 void YvDateTimeEdit::mousePressEvent(QMouseEvent* event)
 {
     if (OpensOnPress())
@@ -266,7 +285,7 @@ void YvDateTimeEdit::OnUpdateTime()
     if (alive && newMonth)
         emit SgnYearMonthChanged(day.year(), day.month());
     if (alive)
-        emit SgnStartDateChanged(day);
+        emit SgnStartDateChanged(date());
 }
 
 void YvDateTimeEdit::OnCalendarHide()
@@ -299,8 +318,11 @@ bool YvDateTimeEdit::OpensOnPress() const
 void YvDateTimeEdit::LimitToRange()
 {
     const QDate first = m_d->m_rangeStart;
-    if (!m_d->m_isStart && first.isValid())
-        setDateTimeRange(first.startOfDay(), first.addDays(qMax(m_d->m_dayLimit, 1) - 1).endOfDay());
+    if (m_d->m_isStart || !first.isValid())
+        return;
+
+    const QDate last = qMin(first.addDays(qMax(m_d->m_dayLimit, 1) - 1), LastCalendarDay());
+    setDateTimeRange(first.startOfDay(), last.endOfDay());
 }
 
 } // namespace YVGUI

@@ -35,6 +35,7 @@ public:
     ~YvDateTimeEdit() override;
 
     /// Sets the value, moved past the gap if the clock skips it, and emits SgnStartDateChanged().
+    /// A null \a dateTime leaves the value as it is.
     void SetCurTime(const QDateTime& dateTime);
     /// With \a enable, a press on the text puts the cursor there; only one beside it opens the pop-up.
     /// The Ru skins always behave so.
@@ -84,7 +85,7 @@ public:
 signals:
     /// A pick lies in another month than the value did. The record marks are gone: supply the new ones.
     void SgnYearMonthChanged(int iYear, int iMonth);
-    /// Follows every pick and SetCurTime().
+    /// Follows every pick and SetCurTime(), with the \a date that the field now shows.
     void SgnStartDateChanged(QDate date);
     /// The pop-up is about to be turned to the value and shown. It takes marks only for the month it is
     /// on, so supply those through a queued connection.
@@ -102,6 +103,8 @@ public slots:
     void OnDateTimeChanged(QDateTime dt);
 
 protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -6,7 +6,6 @@
 #include <YvGui/theme/SvgRecolor.h>
 
 #include <QAbstractSpinBox>
-#include <QEvent>
 #include <QPainter>
 
 namespace YVGUI {
@@ -14,24 +13,6 @@ namespace YVGUI {
 namespace {
 
 constexpr int kIconMargin = 8;
-
-class HoverArrows : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
-            return false;
-
-        if (auto* field = qobject_cast<QAbstractSpinBox*>(watched)) {
-            const bool show = event->type() == QEvent::Enter && field->isEnabled() && !field->isReadOnly();
-            field->setButtonSymbols(show ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
-        }
-        return false;
-    }
-};
 
 QPixmap CalendarIcon(QStyle::State state)
 {
@@ -52,10 +33,10 @@ void SetReadOnlyStatus(QWidget* field, bool readOnly)
     SetStyleProperty(field, "Status", readOnly ? "ReadOnly" : "");
 }
 
-void ShowArrowsOnHover(QAbstractSpinBox* field)
+void ShowSpinArrows(QAbstractSpinBox* field, bool hovered)
 {
-    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    field->installEventFilter(new HoverArrows(field));
+    const bool show = hovered && field->isEnabled() && !field->isReadOnly();
+    field->setButtonSymbols(show ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
 }
 
 QRect TrailingIconRect(const QWidget* field, const QPixmap& icon)

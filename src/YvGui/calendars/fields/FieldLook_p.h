@@ -13,8 +13,8 @@ constexpr char kCalendarIcon[] = ":/Style/public/16_input_calendar_gs_n.svg";
 /// Tells the skin, through the property "Status", whether \a field is read-only.
 void SetReadOnlyStatus(QWidget* field, bool readOnly);
 
-/// Gives \a field spin arrows from when the mouse enters it, if it can be edited, until the mouse leaves.
-void ShowArrowsOnHover(QAbstractSpinBox* field);
+/// Gives \a field spin arrows if it is \a hovered and can be edited, and otherwise none.
+void ShowSpinArrows(QAbstractSpinBox* field, bool hovered);
 
 /// Where \a icon stands at the right end of \a field.
 QRect TrailingIconRect(const QWidget* field, const QPixmap& icon);

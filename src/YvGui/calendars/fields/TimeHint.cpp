@@ -17,29 +17,29 @@ void TimeHint::Show(bool show, const QString& text)
     if (!show) {
         Hide();
     } else if (!text.isEmpty()) {
-        m_shown = true;
+        m_bHintShown = true;
         YvTipLabel::Instance()->ShowTip(m_target, m_tipParent, text, TipAbove);
     }
 }
 
 void TimeHint::Hide()
 {
-    m_shown = false;
+    m_bHintShown = false;
     YvTipLabel::Instance()->hide();
 }
 
 void TimeHint::HideIfShown()
 {
-    if (m_shown)
+    if (m_bHintShown)
         Hide();
 }
 
 QDateTime TimeHint::Accept(QDate date, QTime time)
 {
     QDateTime accepted = LocalDateTime(date, time);
-    if (accepted.time() != time && !m_shown)
+    if (accepted.time() != time && !m_bHintShown)
         Show(true, YvSupportDstDateTimeEdit::GetTimeNoExitsTip());
-    m_shown = false;
+    m_bHintShown = false;
     return accepted;
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     QWidget* const m_target;
     QWidget* m_tipParent;
-    bool m_shown = false;
+    bool m_bHintShown = false;
 };
 
 } // namespace YVGUI

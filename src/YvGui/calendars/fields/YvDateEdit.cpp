@@ -7,7 +7,7 @@ namespace YVGUI {
 YvDateEdit::YvDateEdit(QWidget* parent)
     : QDateEdit(parent)
 {
-    ShowArrowsOnHover(this);
+    setButtonSymbols(NoButtons);
 }
 
 void YvDateEdit::setEnabled(bool enabled)
@@ -20,6 +20,18 @@ void YvDateEdit::setReadOnly(bool readOnly)
 {
     SetReadOnlyStatus(this, readOnly);
     QDateEdit::setReadOnly(readOnly);
+}
+
+void YvDateEdit::enterEvent(QEvent* event)
+{
+    ShowSpinArrows(this, true);
+    QDateEdit::enterEvent(event);
+}
+
+void YvDateEdit::leaveEvent(QEvent* event)
+{
+    ShowSpinArrows(this, false);
+    QDateEdit::leaveEvent(event);
 }
 
 } // namespace YVGUI

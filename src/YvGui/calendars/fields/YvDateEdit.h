@@ -17,6 +17,10 @@ public:
     /// These two hide Qt's, to tell the skin. A disabled field does not look read-only.
     void setEnabled(bool enabled);
     void setReadOnly(bool readOnly);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 
 } // namespace YVGUI

@@ -46,7 +46,7 @@ YvSupportDstDateTimeEdit::YvSupportDstDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
     , m_d(std::make_unique<YvSupportDstDateTimeEditPrivate>(this, lineEdit()))
 {
-    ShowArrowsOnHover(this);
+    setButtonSymbols(NoButtons);
     setDisplayFormat(YvStyleConfigMgr::Instance().GetTimeFormat());
     connect(m_d->m_timer, &QTimer::timeout, this, &YvSupportDstDateTimeEdit::OnDstTimer);
     connect(lineEdit(), &QLineEdit::textChanged, this, &YvSupportDstDateTimeEdit::LineEditTextChanged);
@@ -78,6 +78,18 @@ void YvSupportDstDateTimeEdit::setReadOnly(bool readOnly)
 {
     SetReadOnlyStatus(this, readOnly);
     QDateTimeEdit::setReadOnly(readOnly);
+}
+
+void YvSupportDstDateTimeEdit::enterEvent(QEvent* event)
+{
+    ShowSpinArrows(this, true);
+    QDateTimeEdit::enterEvent(event);
+}
+
+void YvSupportDstDateTimeEdit::leaveEvent(QEvent* event)
+{
+    ShowSpinArrows(this, false);
+    QDateTimeEdit::leaveEvent(event);
 }
 
 void YvSupportDstDateTimeEdit::hideEvent(QHideEvent* event)

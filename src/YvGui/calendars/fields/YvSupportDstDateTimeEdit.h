@@ -31,6 +31,8 @@ public:
     void setReadOnly(bool readOnly);
 
 protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private slots:

@@ -7,7 +7,7 @@ namespace YVGUI {
 YvTimeEdit::YvTimeEdit(QWidget* parent)
     : QTimeEdit(parent)
 {
-    ShowArrowsOnHover(this);
+    setButtonSymbols(NoButtons);
 }
 
 void YvTimeEdit::setEnabled(bool enabled)
@@ -20,6 +20,18 @@ void YvTimeEdit::setReadOnly(bool readOnly)
 {
     SetReadOnlyStatus(this, readOnly);
     QTimeEdit::setReadOnly(readOnly);
+}
+
+void YvTimeEdit::enterEvent(QEvent* event)
+{
+    ShowSpinArrows(this, true);
+    QTimeEdit::enterEvent(event);
+}
+
+void YvTimeEdit::leaveEvent(QEvent* event)
+{
+    ShowSpinArrows(this, false);
+    QTimeEdit::leaveEvent(event);
 }
 
 } // namespace YVGUI

@@ -155,14 +155,14 @@ QWidget* CalendarForm::MakeDayPage()
     AddWeekdays(column);
 
     const QSize cell = DayCellSize();
-    dayGrid = AddNamed<CalendarGrid>(column, "m_tabCalendar");
-    SetUpPickGrid(dayGrid, MonthLayout::kRows, kDaysPerWeek, cell);
-    dayGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    dayGrid->setItemDelegate(new YvCalendarDelegate(dayGrid));
+    dayTable = AddNamed<CalendarGrid>(column, "m_tabCalendar");
+    SetUpPickGrid(dayTable, MonthLayout::kRows, kDaysPerWeek, cell);
+    dayTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    dayTable->setItemDelegate(new YvCalendarDelegate(dayTable));
     if (YvStyleConfigMgr::Instance().IsRuStyleType())
-        dayGrid->setFixedSize(kDaysPerWeek * cell.width(), MonthLayout::kRows * cell.height());
+        dayTable->setFixedSize(kDaysPerWeek * cell.width(), MonthLayout::kRows * cell.height());
     else
-        dayGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        dayTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return page;
 }
 
@@ -173,12 +173,12 @@ QWidget* CalendarForm::MakeYearMonthPage()
     QVBoxLayout* column = MakeColumn("verticalLayout_4", AddNamed(outer, "wgtYearMon"));
 
     const QSize cell = BySkin(QSize(84, 42), QSize(52, 50));
-    yearMonthGrid = AddNamed<CalendarGrid>(column, "m_tabYearMonth");
-    SetUpPickGrid(yearMonthGrid, kYearMonthRows, kYearMonthColumns, cell);
-    yearMonthGrid->setShowGrid(true);
-    yearMonthGrid->setItemDelegate(new YvBaseViewItemDelegate(yearMonthGrid));
-    yearMonthGrid->setFixedSize(kYearMonthColumns * cell.width(), kYearMonthRows * cell.height());
-    column->setAlignment(yearMonthGrid, Qt::AlignCenter);
+    yearMonthTable = AddNamed<CalendarGrid>(column, "m_tabYearMonth");
+    SetUpPickGrid(yearMonthTable, kYearMonthRows, kYearMonthColumns, cell);
+    yearMonthTable->setShowGrid(true);
+    yearMonthTable->setItemDelegate(new YvBaseViewItemDelegate(yearMonthTable));
+    yearMonthTable->setFixedSize(kYearMonthColumns * cell.width(), kYearMonthRows * cell.height());
+    column->setAlignment(yearMonthTable, Qt::AlignCenter);
     return page;
 }
 

@@ -41,8 +41,8 @@ struct CalendarForm
     QPushButton* title = nullptr;
     QPushButton* next = nullptr;
     QPushButton* nextYear = nullptr;
-    CalendarGrid* dayGrid = nullptr;
-    CalendarGrid* yearMonthGrid = nullptr;
+    CalendarGrid* dayTable = nullptr;
+    CalendarGrid* yearMonthTable = nullptr;
 
 private:
     void AddTitleRow(QLayout* column);

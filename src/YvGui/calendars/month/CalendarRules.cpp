@@ -57,7 +57,7 @@ bool DateLimit::IsBeyond(qint64 distance) const
 
 bool CalendarRules::Offers(QDate day) const
 {
-    return !limit.Excludes(day) && (!HasWindow() || (rangeStart <= day && day <= WindowEnd()));
+    return !limit.Excludes(day) && (!HasWindow() || (dateStart <= day && day <= WindowEnd()));
 }
 
 bool CalendarRules::Accepts(QDate day) const
@@ -74,7 +74,7 @@ CalendarArrows CalendarRules::Arrows(const CalendarView& view) const
     else if (limit.date.isValid())
         arrows.previous = shown.first > MonthIndex(limit.date);
 
-    if (!isStartCalendar && sameMonth)
+    if (!startCalendar && sameMonth)
         arrows.previous = arrows.next = false;
     else if (HasWindow())
         KeepWithinWindow(arrows, view.date);
@@ -111,22 +111,22 @@ QDate CalendarRules::StepMonthPage(QDate shown, int years) const
 
 QDate CalendarRules::WindowEnd() const
 {
-    return rangeStart.addDays(qint64(*restrictDays) - (preciseHour ? 0 : 1));
+    return dateStart.addDays(qint64(*restrictDays) - (preciseHour ? 0 : 1));
 }
 
 void CalendarRules::KeepWithinWindow(CalendarArrows& arrows, QDate shown) const
 {
     const QDate windowEnd = WindowEnd();
-    const bool crossesYears = rangeStart.year() < windowEnd.year();
+    const bool crossesYears = dateStart.year() < windowEnd.year();
     const auto showsMonthOf = [&](QDate date) {
         return crossesYears ? SameMonth(shown, date) : shown.month() == date.month();
     };
 
-    if (!crossesYears && rangeStart.month() == windowEnd.month()) {
+    if (!crossesYears && dateStart.month() == windowEnd.month()) {
         arrows.previous = arrows.next = false;
         return;
     }
-    const bool atStart = showsMonthOf(rangeStart);
+    const bool atStart = showsMonthOf(dateStart);
     const bool atEnd = showsMonthOf(windowEnd);
     arrows.previous = !atStart;
     if (atStart || atEnd || !crossesYears)

@@ -47,8 +47,8 @@ struct CalendarRules
 
     /// \name The window: the days from the start of a range that an end calendar offers
     ///@{
-    bool isStartCalendar = true;
-    QDate rangeStart;
+    bool startCalendar = true;
+    QDate dateStart;
     std::optional<int> restrictDays; ///< Without a value there is no window.
     bool preciseHour = false;        ///< Makes the window a day longer.
     bool sameMonth = false;          ///< Keeps an end calendar on its month.
@@ -68,7 +68,7 @@ struct CalendarRules
     QDate StepMonthPage(QDate shown, int years) const;
 
 private:
-    bool HasWindow() const { return !isStartCalendar && restrictDays; }
+    bool HasWindow() const { return !startCalendar && restrictDays; }
     QDate WindowEnd() const;
     void KeepWithinWindow(CalendarArrows& arrows, QDate shown) const;
 };

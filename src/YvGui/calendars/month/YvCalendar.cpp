@@ -33,10 +33,10 @@ YvCalendar::YvCalendar(QWidget* parent)
     connect(form.previousYear, &QPushButton::clicked, this, &YvCalendar::OnPrevYear);
     connect(form.nextYear, &QPushButton::clicked, this, &YvCalendar::OnNextYear);
     connect(form.title, &QPushButton::clicked, this, &YvCalendar::OnShowMonthYearWidget);
-    connect(form.yearMonthGrid, &QTableWidget::itemClicked, this, &YvCalendar::OnTabItemClicked);
-    connect(form.dayGrid, &QTableWidget::itemSelectionChanged, this, &YvCalendar::OnSelectionChanged);
-    connect(form.dayGrid, &QTableWidget::itemClicked, this, &YvCalendar::OnTableClick);
-    connect(form.dayGrid, &QTableWidget::cellDoubleClicked, this, &YvCalendar::OnCellDoubleClicked);
+    connect(form.yearMonthTable, &QTableWidget::itemClicked, this, &YvCalendar::OnTabItemClicked);
+    connect(form.dayTable, &QTableWidget::itemSelectionChanged, this, &YvCalendar::OnSelectionChanged);
+    connect(form.dayTable, &QTableWidget::itemClicked, this, &YvCalendar::OnTableClick);
+    connect(form.dayTable, &QTableWidget::cellDoubleClicked, this, &YvCalendar::OnCellDoubleClicked);
     m_d->Refresh();
 }
 
@@ -144,12 +144,12 @@ int YvCalendar::SetRecordStatus(int year, int month, int day, int status)
 
 void YvCalendar::ClearCellWidget()
 {
-    RemoveRecordMarks(m_d->m_form.dayGrid);
+    RemoveRecordMarks(m_d->m_form.dayTable);
 }
 
 void YvCalendar::ClearBackground()
 {
-    const QTableWidget* grid = m_d->m_form.dayGrid;
+    const QTableWidget* grid = m_d->m_form.dayTable;
     const QColor background = grid->palette().color(QPalette::Window);
     for (int cell = 0; cell < MonthLayout::kCells; ++cell)
         ItemAt(grid, cell)->setData(Qt::BackgroundRole, background);
@@ -167,13 +167,13 @@ void YvCalendar::SetMonthYearEnable(bool enable)
 
 int YvCalendar::SetStartCalendar(bool start)
 {
-    m_d->m_rules.isStartCalendar = start;
+    m_d->m_rules.startCalendar = start;
     return 0;
 }
 
 bool YvCalendar::GetIsStartCalendar() const
 {
-    return m_d->m_rules.isStartCalendar;
+    return m_d->m_rules.startCalendar;
 }
 
 int YvCalendar::SetRestrcitDateRange(int days)
@@ -212,7 +212,7 @@ bool YvCalendar::GetIsSameMonth() const
 
 QDate YvCalendar::GetDateStart() const
 {
-    return m_d->m_rules.rangeStart;
+    return m_d->m_rules.dateStart;
 }
 
 QDate YvCalendar::GetDateEnd() const
@@ -222,7 +222,7 @@ QDate YvCalendar::GetDateEnd() const
 
 void YvCalendar::setMultiSelectionMode()
 {
-    m_d->m_form.dayGrid->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_d->m_form.dayTable->setSelectionMode(QAbstractItemView::MultiSelection);
     const QPointer alive(this);
     ResetSelectDays();
     if (alive)
@@ -272,8 +272,8 @@ void YvCalendar::SetDisplayFormat() {}
 
 void YvCalendar::OnStartDateTimeChanged(QDate start)
 {
-    m_d->m_rules.rangeStart = start;
-    if (!m_d->m_rules.isStartCalendar)
+    m_d->m_rules.dateStart = start;
+    if (!m_d->m_rules.startCalendar)
         m_d->Refresh();
 }
 
@@ -304,7 +304,7 @@ void YvCalendar::OnBtnCurClicked()
 void YvCalendar::OnSelectionChanged()
 {
     m_d->DeselectRejectedDays();
-    UpdateRecordMarks(m_d->m_form.dayGrid);
+    UpdateRecordMarks(m_d->m_form.dayTable);
 }
 
 void YvCalendar::OnNextMonth()

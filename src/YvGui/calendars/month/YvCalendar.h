@@ -24,7 +24,8 @@ namespace YVGUI {
 ///         calendar->SetRecordDate(day.year(), day.month(), day.day(), true);
 /// });
 /// \endcode
-/// Operations that return an int and are not getters always return 0.
+/// Operations that return an int and are not getters always return 0. As with any item view, a slot
+/// that runs for a click on a cell may dispose of the calendar only with deleteLater().
 class YVGUI_EXPORT YvCalendar : public QWidget
 {
     Q_OBJECT

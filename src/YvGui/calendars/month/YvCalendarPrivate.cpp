@@ -20,15 +20,15 @@ YvCalendarPrivate::YvCalendarPrivate(YvCalendar* owner)
     : m_owner(owner)
     , m_form(owner)
 {
-    m_view.date = m_selDate = m_rules.rangeStart = QDate::currentDate();
-    m_form.dayGrid->onReleased = [this] { HighlightDays(); };
-    m_form.yearMonthGrid->onReleased = [this] { HighlightYearOrMonth(); };
+    m_view.date = m_selDate = m_rules.dateStart = QDate::currentDate();
+    m_form.dayTable->onReleased = [this] { HighlightDays(); };
+    m_form.yearMonthTable->onReleased = [this] { HighlightYearOrMonth(); };
 }
 
 void YvCalendarPrivate::MoveTo(QDate date)
 {
     if (!SameMonth(date, m_view.date))
-        RemoveRecordMarks(m_form.dayGrid);
+        RemoveRecordMarks(m_form.dayTable);
     m_view.date = date;
     if (m_displayType == YvCalendar::DisplayWeek)
         m_weekStart = StartOfWeek(date, Qt::Sunday);
@@ -62,13 +62,13 @@ void YvCalendarPrivate::OpenPage(CalendarPage page)
 QTableWidgetItem* YvCalendarPrivate::DayItem(int year, int month, int day) const
 {
     const QDate date(year, month, day);
-    return SameMonth(date, m_view.date) ? ItemAt(m_form.dayGrid, MonthLayout(date).CellOf(date)) : nullptr;
+    return SameMonth(date, m_view.date) ? ItemAt(m_form.dayTable, MonthLayout(date).CellOf(date)) : nullptr;
 }
 
 void YvCalendarPrivate::DeselectRejectedDays()
 {
     const MonthLayout layout(m_view.date);
-    const QList<QTableWidgetItem*> selected = m_form.dayGrid->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_form.dayTable->selectedItems();
     for (QTableWidgetItem* item : selected) {
         if (!m_rules.Accepts(layout.DateAt(CellOf(item))))
             item->setSelected(false);
@@ -77,7 +77,7 @@ void YvCalendarPrivate::DeselectRejectedDays()
 
 bool YvCalendarPrivate::IsMultiSelection() const
 {
-    return m_form.dayGrid->selectionMode() == QAbstractItemView::MultiSelection;
+    return m_form.dayTable->selectionMode() == QAbstractItemView::MultiSelection;
 }
 
 void YvCalendarPrivate::Step(int direction)
@@ -105,7 +105,7 @@ void YvCalendarPrivate::PickDay(const QTableWidgetItem& item)
     const QDate date = MonthLayout(m_view.date).DateAt(CellOf(&item));
     if (!SameMonth(date, m_view.date)) {
         const bool forward = date > m_view.date;
-        if (m_rules.isStartCalendar && (forward ? m_form.next : m_form.previous)->isEnabled())
+        if (m_rules.startCalendar && (forward ? m_form.next : m_form.previous)->isEnabled())
             Step(forward ? 1 : -1);
         return;
     }
@@ -128,7 +128,7 @@ void YvCalendarPrivate::PickMonth(int month)
         return;
 
     MoveTo(DayInMonth(m_view.date.year(), month, m_view.date.day()));
-    RemoveRecordMarks(m_form.dayGrid);
+    RemoveRecordMarks(m_form.dayTable);
     if (m_displayType != YvCalendar::DisplayMonth)
         m_view.page = CalendarPage::Days;
 
@@ -215,7 +215,7 @@ void YvCalendarPrivate::FillDays()
         const bool inMonth = SameMonth(date, m_view.date);
         const bool picked = date == m_selDate && date == m_view.date;
 
-        QTableWidgetItem* item = ItemAt(m_form.dayGrid, cell);
+        QTableWidgetItem* item = ItemAt(m_form.dayTable, cell);
         item->setData(Qt::DisplayRole, date.day());
         item->setData(YvCalendarDelegate::kTodayRole, inMonth && date == today);
         if (inMonth)
@@ -234,8 +234,8 @@ void YvCalendarPrivate::HighlightDays()
         if (IsHighlighted(layout.DateAt(cell)))
             cells << cell;
     }
-    SelectCells(m_form.dayGrid, cells);
-    UpdateRecordMarks(m_form.dayGrid);
+    SelectCells(m_form.dayTable, cells);
+    UpdateRecordMarks(m_form.dayTable);
 }
 
 void YvCalendarPrivate::FillYearMonthPage()
@@ -245,7 +245,7 @@ void YvCalendarPrivate::FillYearMonthPage()
 
     static_assert(kYearsPerPage == kMonthsPerYear);
     for (int cell = 0; cell < kYearsPerPage; ++cell) {
-        QTableWidgetItem* item = ItemAt(m_form.yearMonthGrid, cell);
+        QTableWidgetItem* item = ItemAt(m_form.yearMonthTable, cell);
         if (m_view.page == CalendarPage::Months) {
             const int month = cell + 1;
             item->setText(CalendarForm::MonthName(month));
@@ -266,7 +266,7 @@ void YvCalendarPrivate::HighlightYearOrMonth()
 {
     const int cell =
         m_view.page == CalendarPage::Years ? m_view.date.year() - m_view.firstYear : m_view.date.month() - 1;
-    SelectCells(m_form.yearMonthGrid, ItemAt(m_form.yearMonthGrid, cell) ? QVector<int>{cell} : QVector<int>());
+    SelectCells(m_form.yearMonthTable, ItemAt(m_form.yearMonthTable, cell) ? QVector<int>{cell} : QVector<int>());
 }
 
 void YvCalendarPrivate::TurnDayGrid(int months)

@@ -51,8 +51,8 @@ public:
     /// The days of the last settled range. Null at first, so that the first pick reports its month.
     QDate m_startDate;
     QDate m_endDate;
-    bool m_timeEditVisible = true;
-    std::optional<int> m_restrictDays;
+    bool m_bTimeEditVisible = true;
+    std::optional<int> m_iRestrictDays;
 
 private:
     void TellHalves(const QueryRange& range);
@@ -92,7 +92,7 @@ void YvCalendarExPrivate::Settle(RangeSide changed)
 {
     const QueryRange before = Accepted();
     const auto [range, cut] =
-        Reconcile(before, changed, endHalf->GetPreciseHourEnable() ? m_restrictDays : std::nullopt);
+        Reconcile(before, changed, endHalf->GetPreciseHourEnable() ? m_iRestrictDays : std::nullopt);
 
     // A half whose value stands is left on whatever month the user has browsed to.
     if (range.start != before.start)
@@ -103,7 +103,7 @@ void YvCalendarExPrivate::Settle(RangeSide changed)
 
     if (cut) {
         const QString hint = YvCalendarEx::tr("Maximum query span is %1 hours, time has been automatically adjusted");
-        endHalf->ShowEditErrorHint(true, hint.arg(*m_restrictDays * kHoursPerDay));
+        endHalf->ShowEditErrorHint(true, hint.arg(*m_iRestrictDays * kHoursPerDay));
     }
 }
 
@@ -184,7 +184,7 @@ void YvCalendarEx::DatePageTimeRange(QDateTime& start, QDateTime& end) const
 
 void YvCalendarEx::SetRestrcitDateRange(int days)
 {
-    m_d->m_restrictDays = days;
+    m_d->m_iRestrictDays = days;
     m_d->endHalf->SetRestrcitDateRange(days);
 }
 
@@ -232,13 +232,13 @@ void YvCalendarEx::ClearRecord(bool bStart)
 
 void YvCalendarEx::SetTimeEditVisible(bool visible)
 {
-    m_d->m_timeEditVisible = visible;
+    m_d->m_bTimeEditVisible = visible;
     m_d->ShowTimeRows(visible);
 }
 
 void YvCalendarEx::GetTimeEditVisible(bool& visible) const
 {
-    visible = m_d->m_timeEditVisible;
+    visible = m_d->m_bTimeEditVisible;
 }
 
 void YvCalendarEx::SetTimeEditEnable(bool enable)

@@ -281,7 +281,10 @@ void YvTimeCalendar::OnTimeEditTimeChanged(QTime time)
 
 void YvTimeCalendar::OnUpdateTimeEdit(QDateTime dateTime)
 {
-    m_d->timeEdit->SetEditTime(dateTime.time(), false);
+    // Where the gap is shorter than an hour, the new hour with the old minute may fall into it.
+    const QTime time = dateTime.time();
+    const QDateTime onTheWay(GetShowDate(), {time.hour(), m_d->timeEdit->GetEditTime().minute()});
+    m_d->timeEdit->SetEditTime(time, !onTheWay.isValid());
 }
 
 void YvTimeCalendar::OnBtnCurClicked()
