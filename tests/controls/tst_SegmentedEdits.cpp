@@ -75,6 +75,20 @@ private slots:
         QCOMPARE(edit.GetIpAddress(), "1.0.010.0");
     }
 
+    void diesQuietlyWithAnUnfinishedPart()
+    {
+        QWidget window;
+        auto* edit = new YvIpLineEdit(&window);
+        Show(window);
+        edit->setFocus();
+        Type("1\b");
+
+        // Losing the focus makes Qt repair the emptied part.
+        QSignalSpy changes(edit, &YvIpLineEdit::SgnTextChanged);
+        delete edit;
+        QVERIFY(changes.isEmpty());
+    }
+
     void takesAMacAddress()
     {
         Form<YvMacLineEdit> form;

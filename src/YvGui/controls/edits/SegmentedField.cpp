@@ -37,6 +37,13 @@ SegmentedField::SegmentedField(QWidget* owner, QWidget* row, int margin, const F
     owner->setFocusProxy(m_parts.first());
 }
 
+SegmentedField::~SegmentedField()
+{
+    // The owner gives up the focus only after this, and Qt then repairs an unfinished part.
+    for (QLineEdit* part : Parts())
+        part->blockSignals(true);
+}
+
 QLineEdit* SegmentedField::AsPart(QObject* object) const
 {
     auto* edit = qobject_cast<QLineEdit*>(object);

@@ -23,6 +23,8 @@ public:
 
     /// Lays the parts out in \a row, which is \a owner or a child of it, with \a margin at both ends.
     SegmentedField(QWidget* owner, QWidget* row, int margin, const Form& form);
+    ~SegmentedField();
+    Q_DISABLE_COPY_MOVE(SegmentedField)
 
     /// Makes \a owner the event filter of every part, and \a onTextChanged the slot for their changes.
     template<typename Owner>

@@ -52,7 +52,11 @@ YvTextAreaEdit::YvTextAreaEdit(QWidget* parent)
     connect(m_d->m_pTextEdit, &QTextEdit::textChanged, this, &YvTextAreaEdit::OnTextEdited);
 }
 
-YvTextAreaEdit::~YvTextAreaEdit() = default;
+YvTextAreaEdit::~YvTextAreaEdit()
+{
+    // The area gives up the focus only after this, and an input method then commits its text.
+    m_d->m_pTextEdit->disconnect(this);
+}
 
 YvTextEdit* YvTextAreaEdit::GetTextEdit() const
 {

@@ -44,12 +44,6 @@ signals:
     void sliderClicked();
 
 protected:
-    /// Whether \a button is one with which the style steps by pages.
-    bool IsPageButton(Qt::MouseButton button) const;
-    /// Remembers until the release that \a press hit the handle, if it did.
-    void NotePress(const QMouseEvent& press);
-    bool IsPressedOnHandle() const;
-
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -59,6 +53,14 @@ private slots:
     void OnValueChanged(int changedValue);
 
 private:
+    friend class YvSliderEx;
+
+    /// Whether \a button is one with which the style steps by pages.
+    bool IsPageButton(Qt::MouseButton button) const;
+    /// Remembers until the release that \a press hit the handle, if it did.
+    void NotePress(const QMouseEvent& press);
+    bool IsPressedOnHandle() const;
+
     const std::unique_ptr<class YvSliderPrivate> m_d;
 };
 

@@ -34,11 +34,12 @@ public:
     /// The colour of icon and text in \a state; invalid at rest.
     QColor GetColor(QStyle::State state) const;
 
+    /// Fills \a option as QPushButton does, and shows or hides the corner mark to match.
+    void initStyleOption(QStyleOptionButton* option) const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
-    /// Fills \a option as QPushButton does, and shows or hides the corner mark to match.
-    void initStyleOption(QStyleOptionButton* option) const;
     void paintEvent(QPaintEvent* event) override;
 
 private:

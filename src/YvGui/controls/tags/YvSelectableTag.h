@@ -37,6 +37,9 @@ public:
     /// Brings picture and corner mark up to date, as after setChecked(). Needs a picture.
     void DrawPixmap();
 
+    /// Fills \a option as QPushButton does, and shows or hides the corner mark to match.
+    void initStyleOption(QStyleOptionButton* option) const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
@@ -44,8 +47,6 @@ protected slots:
     void OnStateChange();
 
 protected:
-    /// Fills \a option as QPushButton does, and shows or hides the corner mark to match.
-    void initStyleOption(QStyleOptionButton* option) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
