@@ -92,6 +92,10 @@ private slots:
         Press(Qt::Key_Insert, Qt::ShiftModifier);
         Type("2");
         QCOMPARE(form.field.text(), "gte12");
+
+        form.field.SetReadOnly(true);
+        form.field.SetReadOnly(false);
+        QVERIFY(!form.field.testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     void strengthFillsTheBar()

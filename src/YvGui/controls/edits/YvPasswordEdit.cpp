@@ -23,6 +23,12 @@ constexpr int kSymbolWidth = 10;
 constexpr int kSymbolLeft = 5;
 constexpr int kSymbolDrop = 2;
 
+/// QLineEdit switches them back on with each change of its echo mode or read-only state.
+void KeepInputMethodsOff(QLineEdit* edit)
+{
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
 } // namespace
 
 class YvPasswordEditPrivate
@@ -74,8 +80,7 @@ YvPasswordEdit::~YvPasswordEdit() = default;
 void YvPasswordEdit::SetEchoMode(QLineEdit::EchoMode mode)
 {
     setEchoMode(mode);
-    // Each change of the echo mode switches input methods back on.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    KeepInputMethodsOff(this);
 
     const bool shown = mode != Password;
     m_d->m_pShowEcho->setChecked(shown);
@@ -106,8 +111,10 @@ void YvPasswordEdit::SetPasteEnable(bool enable)
 
 void YvPasswordEdit::SetReadOnly(bool readOnly)
 {
-    if (std::exchange(m_d->m_readOnly, readOnly) != readOnly)
-        setReadOnly(readOnly);
+    if (std::exchange(m_d->m_readOnly, readOnly) == readOnly)
+        return;
+    setReadOnly(readOnly);
+    KeepInputMethodsOff(this);
 }
 
 bool YvPasswordEdit::IsReadOnly() const
