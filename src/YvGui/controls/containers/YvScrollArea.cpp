@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace YVGUI {
 
@@ -68,7 +69,7 @@ private:
     void Fit();
     void SizeHolder(QWidget* holder) const;
     void ReportClipRegions() const;
-    QList<QPointer<QWidget>> WindowContainers() const;
+    std::vector<QPointer<QWidget>> WindowContainers() const;
 };
 
 void YvScrollAreaPrivate::BuildForm(QWidget* owner)
@@ -167,13 +168,14 @@ void YvScrollAreaPrivate::ReportClipRegions() const
 }
 
 // Searched anew each time, because the host may add a container whenever it likes.
-QList<QPointer<QWidget>> YvScrollAreaPrivate::WindowContainers() const
+std::vector<QPointer<QWidget>> YvScrollAreaPrivate::WindowContainers() const
 {
-    QList<QPointer<QWidget>> containers;
+    std::vector<QPointer<QWidget>> containers;
     if (m_content) {
-        for (QWidget* descendant : m_content->findChildren<QWidget*>()) {
+        const QList<QWidget*> descendants = m_content->findChildren<QWidget*>();
+        for (QWidget* descendant : descendants) {
             if (descendant->inherits("QWindowContainer"))
-                containers << descendant;
+                containers.emplace_back(descendant);
         }
     }
     return containers;

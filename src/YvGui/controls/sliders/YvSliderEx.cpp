@@ -44,7 +44,8 @@ void YvSliderEx::mousePressEvent(QMouseEvent* event)
     NotePress(*event);
     if (IsPressedOnHandle())
         ShowHandleHover(true);
-    QSlider::mousePressEvent(event); // NOLINT(bugprone-parent-virtual-call): keeps the focus look
+    // Past YvSlider's handler, which would drop the focus look.
+    QSlider::mousePressEvent(event); // NOLINT(bugprone-parent-virtual-call) clazy:exclude=skipped-base-method
 }
 
 void YvSliderEx::mouseReleaseEvent(QMouseEvent* event)

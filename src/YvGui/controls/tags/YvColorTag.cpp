@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QVariant>
 
 namespace YVGUI {
 

@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QTimerEvent>
 
+#include <array>
+
 namespace YVGUI {
 
 namespace {
@@ -32,7 +34,7 @@ QMargins ArrowRoom(int side)
 }
 
 /// The arrow's three points, in the outline's anticlockwise order.
-QVector<QPoint> ArrowPoints(const QSize& size, int side)
+std::array<QPoint, 3> ArrowPoints(const QSize& size, int side)
 {
     constexpr int x = kArrowTipFromLeft;
     constexpr int y = kArrowTipFromTop;
@@ -41,13 +43,13 @@ QVector<QPoint> ArrowPoints(const QSize& size, int side)
     const int bottom = size.height() - kTipArrowDepth;
     switch (side) {
     case TipRight:
-        return {{kTipArrowDepth, y - half}, {0, y}, {kTipArrowDepth, y + half}};
+        return {{{kTipArrowDepth, y - half}, {0, y}, {kTipArrowDepth, y + half}}};
     case TipLeft:
-        return {{right, y + half}, {size.width(), y}, {right, y - half}};
+        return {{{right, y + half}, {size.width(), y}, {right, y - half}}};
     case TipAbove:
-        return {{x - half, bottom}, {x, size.height() - 1}, {x + half, bottom}};
+        return {{{x - half, bottom}, {x, size.height() - 1}, {x + half, bottom}}};
     default:
-        return {{x + half, kTipArrowDepth}, {x, 1}, {x - half, kTipArrowDepth}};
+        return {{{x + half, kTipArrowDepth}, {x, 1}, {x - half, kTipArrowDepth}}};
     }
 }
 

@@ -14,7 +14,7 @@ namespace YVGUI {
 namespace {
 
 constexpr QSize kDesignSize(400, 16);
-constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+constexpr int kTextFlags = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
 constexpr int kTallestText = 3000;
 constexpr int kCollapsedLines = 2;
 /// Left free on each collapsed line that is elided, for the button and for ragged wrapping.
