@@ -89,9 +89,10 @@ void AddLineEdits(Page& page)
 }
 
 template<typename Edit>
-Edit* MakeAddress(Page& page)
+Edit* MakeAddress(Page& page, void (Edit::*setAddress)(const QString&), const QString& initial)
 {
     auto* edit = new Edit(&page);
+    (edit->*setAddress)(initial);
     QObject::connect(edit, &Edit::SgnTextChanged, &page, [&page, edit](const QString& address) {
         edit->SetErrorState(false);
         page.Report("Address: " + address);
@@ -103,17 +104,15 @@ void AddSegmentedEdits(Page& page)
 {
     Section* section = page.AddSection("Addresses and times", "Type straight through; the focus follows.");
 
-    auto* address = MakeAddress<YvIpLineEdit>(page);
-    address->SetIpAddress("10.20.4.64");
-    auto* taken = MakeAddress<YvIpLineEdit>(page);
-    taken->SetIpAddress("10.20.4.1");
+    auto* address = MakeAddress(page, &YvIpLineEdit::SetIpAddress, "10.20.4.64");
+    auto* taken = MakeAddress(page, &YvIpLineEdit::SetIpAddress, "10.20.4.1");
     taken->SetErrorState(true);
     section->AddRow("IP address", {address, taken});
 
-    auto* learned = MakeAddress<YvMacLineEdit>(page);
-    learned->SetMacAddress("02:4D:A0:1C:DD:7E");
+    auto* empty = MakeAddress(page, &YvMacLineEdit::SetMacAddress, {});
+    auto* learned = MakeAddress(page, &YvMacLineEdit::SetMacAddress, "02:4D:A0:1C:DD:7E");
     learned->SetReadOnly(true);
-    section->AddRow("MAC address", {MakeAddress<YvMacLineEdit>(page), learned});
+    section->AddRow("MAC address", {empty, learned});
 
     auto* time = new YvTimeLineEdit(&page);
     time->SetTime({22, 30});

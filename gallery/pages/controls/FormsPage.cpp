@@ -4,6 +4,7 @@
 #include <YvGui/controls/containers/YvForm.h>
 #include <YvGui/controls/containers/YvFormItem.h>
 #include <YvGui/controls/edits/YvLineEdit.h>
+#include <YvGui/controls/tips/YvTitleLabel.h>
 #include <YvGui/controls/toggles/YvCheckBox.h>
 
 #include <QGridLayout>
@@ -26,11 +27,12 @@ YvFormItem* AddField(YvForm* form, const QString& title, const QString& text, bo
 YvForm* MakeStackedForm()
 {
     auto* form = new YvForm;
-    form->SetColumn(3);
+    form->SetColumn(2);
     form->SetHSpacing(24);
     form->SetVSpacing(12);
     form->SetItemWidth(200);
     AddField(form, "Device name", "Main gate", true);
+    AddField(form, "Model", "Dome, 4 MP", false);
     AddField(form, "Address", "192.168.1.64", true);
     AddField(form, "Port", "8000", false)->ShowPrompt("The port of the device's control service");
     return form;
@@ -43,6 +45,7 @@ YvForm* MakeSideBySideForm()
     form->SetItemDirectiom(QBoxLayout::LeftToRight);
     form->SetLabelWidth(96);
     AddField(form, "User name", "operator", true);
+    AddField(form, "Full name", "Night shift", false);
     YvFormItem* site = AddField(form, "Site", "North campus", false);
     site->ShowPrompt("Operators see only the cameras of their own site");
     site->SetWidgetWidth(260);
@@ -69,6 +72,8 @@ QLayout* MakeDescriptions()
         auto* list = new YvDescriptionList;
         list->SetDescriptionListType(entry.type);
         list->SetTitleAndContent(entry.title, !entry.info.isEmpty(), entry.info, entry.content);
+        for (YvTitleLabel* title : list->findChildren<YvTitleLabel*>())
+            title->SetRequiredVisible(false);
         list->setFixedHeight(52);
         list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         grid->addWidget(list, entry.type / 3, entry.type % 3);
@@ -89,9 +94,10 @@ QGroupBox* MakeGroup(const QString& title, bool checkable, const QStringList& op
 
 void Build(Page& page)
 {
-    Section* forms = page.AddSection("Forms", "Titles above their inputs, and beside them.");
-    forms->AddWidget(MakeStackedForm());
-    forms->AddWidget(MakeSideBySideForm());
+    auto* forms = new QHBoxLayout;
+    forms->addWidget(MakeStackedForm(), 1, Qt::AlignTop);
+    forms->addWidget(MakeSideBySideForm(), 1, Qt::AlignTop);
+    page.AddSection("Forms", "Titles above their inputs, and beside them.")->AddLayout(forms);
     page.AddSection("Descriptions")->AddLayout(MakeDescriptions());
     page.AddSection("Group boxes")
         ->AddRow({}, {MakeGroup("Overlay", false, {"Camera name", "Date and time"}),

@@ -1,4 +1,4 @@
-#include "../SampleScenes.h"
+#include "CameraPane.h"
 #include "Page.h"
 
 #include <YvGui/controls/buttons/YvSubPushButton.h>
@@ -8,32 +8,11 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 
 using namespace Gallery;
 using namespace YVGUI;
 
 namespace {
-
-class CameraPane : public QWidget
-{
-public:
-    explicit CameraPane(int camera, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_camera(camera)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PaintSampleScene(painter, rect(), m_camera, {}, SceneCaption::Hidden);
-    }
-
-private:
-    const int m_camera;
-};
 
 /// A live view into which a second camera slides.
 class Stage : public QWidget

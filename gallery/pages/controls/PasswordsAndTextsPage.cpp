@@ -78,8 +78,8 @@ void AddTexts(Page& page)
     plain->setPlaceholderText("A plain QPlainTextEdit");
     recipients->setFixedSize(kTextSize);
     plain->setFixedSize(kTextSize);
-    section->AddRow("Edit", {recipients, plain});
-    section->AddRow("Read", {MakeReleaseNotes(page)});
+    section->AddRow("With a rule", {recipients});
+    section->AddRow("Browser and plain", {MakeReleaseNotes(page), plain});
 
     // Outside any layout, which would take back the size that the user gives it.
     auto* room = new QWidget(&page);

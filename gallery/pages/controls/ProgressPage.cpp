@@ -12,6 +12,7 @@ using namespace YVGUI;
 namespace {
 
 constexpr int kBarWidth = 280;
+constexpr int kPictureMargin = 12;
 
 QProgressBar* SetUp(QProgressBar* bar, int value)
 {
@@ -43,8 +44,10 @@ void AddDisks(Page& page)
     auto* picture = new QFrame;
     picture->setStyleSheet(".QFrame { border-radius: 4px; background: #3c566e; }");
     auto* layout = new QHBoxLayout(picture);
+    layout->setContentsMargins(kPictureMargin, 8, kPictureMargin, 8);
+    layout->setSpacing(kPictureMargin);
     for (QWidget* bar : MakePair(ProgressInverted, 60)) {
-        bar->setFixedWidth(kBarWidth - 6);
+        bar->setFixedWidth(kBarWidth - kPictureMargin);
         layout->addWidget(bar);
     }
     section->AddRow("On a picture", {picture});

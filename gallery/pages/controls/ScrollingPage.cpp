@@ -1,10 +1,11 @@
+#include "CameraPane.h"
 #include "Page.h"
 
 #include <YvGui/controls/containers/YvScrollArea.h>
 #include <YvGui/controls/containers/YvScrollBar.h>
 
 #include <QGridLayout>
-#include <QLabel>
+#include <QScrollArea>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -12,18 +13,17 @@ using namespace YVGUI;
 namespace {
 
 constexpr QSize kPaneSize(192, 108);
+constexpr QSize kZoomedSize(1600, 900);
+constexpr int kAreaHeight = 280;
 
 QWidget* MakeVideoWall(int rows, int columns)
 {
     auto* wall = new QWidget;
-    wall->setStyleSheet("QLabel { color: #e6ebf2; border-radius: 4px; padding: 8px; background:"
-                        " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3c566e, stop:1 #1e2a36); }");
     auto* grid = new QGridLayout(wall);
     grid->setContentsMargins({});
     grid->setSpacing(4);
     for (int i = 0; i < rows * columns; ++i) {
-        auto* pane = new QLabel(QString("Camera %1").arg(i + 1, 2, 10, QChar('0')), wall);
-        pane->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        auto* pane = new CameraPane(i, wall);
         pane->setMinimumSize(kPaneSize);
         grid->addWidget(pane, i / columns, i % columns);
     }
@@ -33,28 +33,26 @@ QWidget* MakeVideoWall(int rows, int columns)
 void AddScrollArea(Page& page)
 {
     auto* area = new YvScrollArea(&page);
-    area->setFixedHeight(300);
+    area->setFixedHeight(kAreaHeight);
     area->SetWheelStep(40);
-    area->SetWidget(MakeVideoWall(6, 8));
+    area->SetWidget(MakeVideoWall(5, 7));
     page.AddSection("Scroll area", "It also tells native video windows which part of them has scrolled away.")
         ->AddWidget(area);
 }
 
 void AddScrollBars(Page& page)
 {
-    Section* section = page.AddSection("Scroll bars");
-    auto* across = new YvHorScrollBar(&page);
-    auto* down = new YvVerScrollBar(&page);
-    across->setFixedWidth(320);
-    down->setFixedHeight(96);
-    for (QScrollBar* bar : std::initializer_list<QScrollBar*>{across, down}) {
-        bar->setPageStep(40);
-        bar->setValue(30);
-        QObject::connect(bar, &QScrollBar::valueChanged, &page,
-                         [&page](int value) { page.Report(QString("Scrolled to %1").arg(value)); });
-    }
-    section->AddRow("Horizontal", {across});
-    section->AddRow("Vertical", {down});
+    auto* picture = new CameraPane(0);
+    picture->setFixedSize(kZoomedSize);
+
+    auto* area = new QScrollArea(&page);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFixedHeight(kAreaHeight);
+    area->setHorizontalScrollBar(new YvHorScrollBar);
+    area->setVerticalScrollBar(new YvVerScrollBar);
+    area->setWidget(picture);
+    area->verticalScrollBar()->setValue(kZoomedSize.height() / 3);
+    page.AddSection("Scroll bars", "In one of Qt's own scroll areas, to pan a zoomed picture.")->AddWidget(area);
 }
 
 void Build(Page& page)
