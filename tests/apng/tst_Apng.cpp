@@ -67,8 +67,7 @@ QByteArray Assemble(const Frames& frames, const QStringList& options = {})
     assembler.setWorkingDirectory(folder.path());
     assembler.start("apngasm", QStringList{"out.png", "frame0.png"} + options + QStringList{"-z0"});
     assembler.waitForFinished();
-    QFile file(folder.filePath("out.png"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Test::ReadFile(folder.filePath("out.png"));
 }
 
 /// \a file with \a bytes written at \a offset of its \a index-th chunk of \a type, and valid checksums.
@@ -283,13 +282,14 @@ private slots:
             const auto anyChunk = [&]() -> Png::Chunk& { return chunks[random.bounded(int(chunks.size()) - 1)]; };
             QByteArray& data = anyChunk().data;
             if (round % 8 == 0)
-                data.truncate(random.bounded(data.size()));
-            else if (round % 8 == 1)
                 std::swap(anyChunk(), anyChunk());
+            else if (round % 2 == 0) // Control chunks are read only if they keep their length.
+                data = Test::Mutated(data, random).leftJustified(data.size(), '\0', true);
             else
-                data[random.bounded(data.size())] = char(random.generate() >> random.bounded(32));
+                data = Test::Mutated(data, random);
 
-            Source source(Png::Join(chunks));
+            // Most files get valid checksums, or the damage would go no further than those.
+            Source source(round % 8 == 1 ? Test::Mutated(m_file, random) : Png::Join(chunks));
             const QSize size = source.reader.size();
             for (const QImage& frame : source.ReadAll())
                 QCOMPARE(frame.size(), size);

@@ -4,9 +4,12 @@
 
 #include <YvGui/theme/services/HostSettings.h>
 
-#include <QRandomGenerator>
+#include <QTimer>
 
 namespace Test {
+
+/// Long enough for a busy machine, yet shorter than the client's own wait for an acknowledgement.
+constexpr int kPatienceMs = 25000;
 
 /// Keeps the sockets of a test, and of the programs it starts, apart from those of all others.
 class SocketFolder : public QTemporaryDir
@@ -28,21 +31,12 @@ public:
     Q_DISABLE_COPY_MOVE(HostLog)
 };
 
-/// \a bytes with a few of them changed, repeated or cut out.
-inline QByteArray Mutated(QByteArray bytes, QRandomGenerator& random)
+/// Makes the running \a timer fire now.
+inline void Expire(QTimer& timer)
 {
-    for (int edits = random.bounded(1, 5); edits > 0 && !bytes.isEmpty(); --edits) {
-        const int at = random.bounded(bytes.size());
-        const int length = random.bounded(1, 12);
-        const int edit = random.bounded(3);
-        if (edit == 0)
-            bytes[at] = char(random.generate());
-        else if (edit == 1)
-            bytes.insert(random.bounded(bytes.size()), bytes.mid(at, length));
-        else
-            bytes.remove(at, length);
-    }
-    return bytes;
+    QVERIFY(timer.isActive());
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
 }
 
 } // namespace Test

@@ -209,6 +209,21 @@ private slots:
         QTRY_VERIFY(!dialog);
     }
 
+    void slotMayRunTheNextDialog()
+    {
+        YvDialog first;
+        int answer = -1;
+        connect(&first, &QDialog::accepted, this, [&answer] {
+            YvDialog second;
+            QTimer::singleShot(0, &second, &QDialog::accept);
+            QTimer::singleShot(20000, &second, &QWidget::hide);
+            answer = second.exec();
+        });
+        Show(first);
+        first.accept();
+        QTRY_COMPARE(answer, int(QDialog::Accepted));
+    }
+
     void quitExecRejectsTheLivingOldestFirst()
     {
         YvDialog outer;

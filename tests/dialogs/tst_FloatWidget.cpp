@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(host.panel->geometry(), QRect(216, 0, 384, 400));
     }
 
+    void animationsGoOnWhileTheSubclassWaits()
+    {
+        struct Waiting : Drawer
+        {
+            void DoAnimationFinished() override
+            {
+                if (++slides == 1) {
+                    ShowFloatAnimation(false);
+                    QTRY_COMPARE(slides, 2);
+                }
+            }
+        } drawer;
+        drawer.ShowFloatAnimation(true);
+        QTRY_COMPARE(drawer.slides, 2);
+    }
+
     void maskDimsUnlessSwitchedOff()
     {
         Host host;

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 using namespace YVGUI;
 
@@ -33,6 +34,13 @@ struct Receiver : YvLocalIPC
     }
 
     int Connections() const { return findChildren<QLocalSocket*>().size(); }
+
+    /// Accepts \a count connections without running the event loop, and returns their deadlines.
+    QList<QTimer*> Accept(int count)
+    {
+        while (Connections() < count && findChild<QLocalServer*>()->waitForNewConnection(kWaitMs)) { }
+        return findChildren<QTimer*>();
+    }
 
     QStringList received;
 };
@@ -109,12 +117,12 @@ private slots:
 
     void aReceiverListensOnceForItsUserAndDoesNotSend()
     {
-        QFile leftover(m_sockets.filePath(kSocketName));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        const QString leftover = m_sockets.filePath(kSocketName);
+        Test::WriteFile(leftover, {});
 
         Receiver receiver;
         QVERIFY(receiver.isReceiver());
-        QVERIFY(!(QFile::permissions(leftover.fileName()) & (QFile::WriteGroup | QFile::WriteOther)));
+        QVERIFY(!(QFile::permissions(leftover) & (QFile::WriteGroup | QFile::WriteOther)));
         QVERIFY(!receiver.initReceiver());
         QVERIFY(receiver.isReceiver());
         QVERIFY(!receiver.sendMessage(Message(1), nullptr, kWaitMs));
@@ -150,6 +158,10 @@ private slots:
     {
         Receiver receiver;
         RawPeer silent, stalled, split, closing;
+        for (QTimer* deadline : receiver.Accept(4)) {
+            QCOMPARE(deadline->interval(), 1000);
+            deadline->stop();
+        }
         stalled.Send("09 00000002 0041 0000");
         split.Send("09 00000002 00");
         closing.Send("08 ffffffff 7fffffff 00");
@@ -157,8 +169,21 @@ private slots:
         QTRY_COMPARE(receiver.received, QStringList{"8:,,,,"});
 
         split.Send("42 00000002 0043");
+        QTRY_COMPARE(receiver.Connections(), 2);
+        for (QTimer* deadline : receiver.findChildren<QTimer*>())
+            deadline->start(0);
         QTRY_COMPARE(receiver.Connections(), 0);
         QTRY_COMPARE(receiver.received, (QStringList{"8:,,,,", "9:C,,,,B", "9:,,,,A"}));
+    }
+
+    void aBusyReceiverLosesNothingToItsDeadline()
+    {
+        Receiver receiver;
+        RawPeer peer;
+        QTimer* deadline = receiver.Accept(1).at(0);
+        peer.Send("04 00000002 0041");
+        Test::Expire(*deadline);
+        QTRY_COMPARE(receiver.received, QStringList{"4:A,,,,"});
     }
 
     void aSlotMayDeleteTheReceiver()

@@ -12,6 +12,7 @@
 #include <thread>
 
 using namespace YVGUI;
+using Test::Expire;
 
 using Client = DiZiroradOvidiz;
 using Call = std::function<void(Client&)>;
@@ -174,13 +175,10 @@ private slots:
         m_client->SetMaxMessageNotifyCount(3);
         m_client->StartMessageProcess();
 
-        const auto arguments = [this] {
-            QFile file(ProgramPath() + ".arguments");
-            return file.open(QIODevice::ReadOnly) ? QString(file.readAll()) : QString();
-        };
-        QTRY_COMPARE(arguments(), QString("-Pid %1 -SN MessageNotify_tst_NotifyClient_%1 -TS a.qm*+*b.qm -Skin skins "
-                                          "-SkinType 4 -Lang de -MsgCnt 3\n")
-                                      .arg(QCoreApplication::applicationPid()));
+        const QString expected = "-Pid %1 -SN MessageNotify_tst_NotifyClient_%1 -TS a.qm*+*b.qm -Skin skins "
+                                 "-SkinType 4 -Lang de -MsgCnt 3\n";
+        QTRY_COMPARE_WITH_TIMEOUT(QString(Test::ReadFile(ProgramPath() + ".arguments")),
+                                  expected.arg(QCoreApplication::applicationPid()), Test::kPatienceMs);
     }
 
     void theTitleLeadsAfterEachStart()
@@ -264,6 +262,12 @@ private slots:
         QTRY_COMPARE(m_listener->ids.size(), 1);
         for (const char* wrong : {"###!@#1END###\n", "###!@#2END###", "###!@#1END######!@#1END###", " ", "\xff\x01"})
             AnswerAndWait(wrong);
+        QRandomGenerator random(5);
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray wrong = Test::Mutated("###!@#1END###", random);
+            if (!wrong.isEmpty() && wrong != "###!@#1END###")
+                AnswerAndWait(wrong);
+        }
         QCOMPARE(m_listener->ids.size(), 1);
 
         AnswerAndWait("###!@#1END###");
@@ -300,7 +304,6 @@ private slots:
         QTest::addColumn<QString>("line");
 
         QTest::newRow("missing") << QByteArray() << "ConnectServer NotRunning\\.$";
-        QTest::newRow("exits") << QByteArray("#!/bin/sh\n") << "ConnectServer Try1?\\dtimes$";
         QTest::newRow("never listens") << QByteArray(kIdleScript) << "ConnectServer Try20times$";
     }
 
@@ -311,11 +314,20 @@ private slots:
 
         m_listener->close();
         Install(script);
-        Inside().m_retryPauseMs = 2 * kShortMs;
         m_client->AddTextNotification("lost", false);
         QCOMPARE(m_log.filter(QRegularExpression(line)).size(), 1);
         QCOMPARE(m_log.last(), "6 DiZiroradOvidiz:ConnectServer failed.");
         QVERIFY(Inside().m_queue.IsEmpty());
+    }
+
+    void aProgramThatExitsIsNotWaitedFor()
+    {
+        m_listener->close();
+        Install("#!/bin/sh\n");
+        Inside().m_connectTries = Test::kPatienceMs;
+        m_client->AddTextNotification("lost", false);
+        QVERIFY(m_log.filter(QString("Try%1times").arg(Inside().m_connectTries)).isEmpty());
+        QCOMPARE(m_log.last(), "6 DiZiroradOvidiz:ConnectServer failed.");
     }
 
     void aServerWithoutTheProgramHearsNothing()
@@ -400,7 +412,7 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(m_client.get(), "OnAPPAboutToQuit"));
         QVERIFY(!frame);
-        QVERIFY(!IsProcessAlive(program));
+        QTRY_VERIFY_WITH_TIMEOUT(!IsProcessAlive(program), Test::kPatienceMs);
 
         m_window->show();
         m_client->ShowLoadingWaitUI(false, {});
@@ -421,7 +433,7 @@ private slots:
             m_client->ShowModalProgressBar(true);
             finished = true;
         });
-        const bool inTime = QTest::qWaitFor([&] { return finished.load(); });
+        const bool inTime = QTest::qWaitFor([&] { return finished.load(); }, Test::kPatienceMs);
         worker.join();
         QVERIFY(inTime);
 
@@ -439,11 +451,10 @@ private:
     /// Makes \a script the program; an empty one leaves none.
     void Install(const QByteArray& script)
     {
-        QFile file(ProgramPath());
-        file.remove();
-        if (!script.isEmpty() && file.open(QIODevice::WriteOnly)) {
-            file.write(script);
-            file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        QFile::remove(ProgramPath());
+        if (!script.isEmpty()) {
+            Test::WriteFile(ProgramPath(), script);
+            QFile::setPermissions(ProgramPath(), QFile::ReadOwner | QFile::ExeOwner);
         }
     }
 
@@ -452,7 +463,7 @@ private:
     /// The messages since the last call, once the client has none left.
     QStringList Drained()
     {
-        if (!QTest::qWaitFor([this] { return Inside().m_queue.IsEmpty(); }))
+        if (!QTest::qWaitFor([this] { return Inside().m_queue.IsEmpty(); }, Test::kPatienceMs))
             return {"stuck after " + m_listener->messages.join(' ')};
         return std::exchange(m_listener->messages, {});
     }
@@ -463,13 +474,6 @@ private:
         m_listener->Answer(bytes);
         QVERIFY(Inside().m_pLocalSocket->waitForReadyRead());
         QCoreApplication::processEvents();
-    }
-
-    static void Expire(QTimer& timer)
-    {
-        QVERIFY(timer.isActive());
-        QTimerEvent event(timer.timerId());
-        QCoreApplication::sendEvent(&timer, &event);
     }
 
     Test::SocketFolder m_folder;

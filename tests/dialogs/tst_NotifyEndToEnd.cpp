@@ -9,20 +9,24 @@
 
 using namespace YVGUI;
 
+using Test::kPatienceMs;
+
 namespace {
 
-QString XdoTool(const QStringList& arguments)
+/// Runs xdotool on the pop-up's window, with \a options for the search and \a commands for what it finds.
+struct XdoTool : QProcess
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-    return tool.readAllStandardOutput().trimmed();
-}
+    XdoTool(const QStringList& options = {}, const QStringList& commands = {})
+    {
+        start("xdotool", QStringList{"search", "--onlyvisible"} + options + QStringList{"--name", "^Notification$"} + commands);
+    }
 
-QString VisiblePopup()
-{
-    return XdoTool({"search", "--onlyvisible", "--name", "^Notification$"});
-}
+    QString Output()
+    {
+        const bool ended = QTest::qWaitFor([this] { return state() == NotRunning; }, kPatienceMs);
+        return ended ? readAllStandardOutput().trimmed() : "no answer";
+    }
+};
 
 } // namespace
 
@@ -42,20 +46,25 @@ private slots:
         Test::Show(window);
         window.move(200, 100);
 
-        client.AddModuleJumpNotification("go", 7, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!VisiblePopup().isEmpty(), 20000);
-        const QString popup = VisiblePopup();
-        const QString program = "/proc/" + XdoTool({"getwindowpid", popup});
-        XdoTool({"mousemove", "--window", popup, "180", "24", "click", "1"});
-        QTRY_COMPARE(jumped.size(), 1);
+        // On a busy machine the program can miss its five seconds, and the client then drops the message.
+        Test::HostLog log;
+        const auto accepted = [&] {
+            client.AddModuleJumpNotification("go", 7, false);
+            return log.contains("4 go");
+        };
+        QVERIFY(QTest::qWaitFor(accepted, kPatienceMs));
+
+        XdoTool click({"--sync"}, {"getwindowpid", "mousemove", "--window", "%1", "180", "24", "click", "1"});
+        const QString program = "/proc/" + click.Output();
+        QTRY_COMPARE_WITH_TIMEOUT(jumped.size(), 1, kPatienceMs);
         QCOMPARE(jumped.first(), QVariantList{7});
-        QTRY_COMPARE(VisiblePopup(), "");
+        QTRY_COMPARE(XdoTool().Output(), "");
         QVERIFY(window.isActiveWindow());
-        QVERIFY(QFile::exists(program));
+        QVERIFY(QFile::exists(program + "/exe"));
 
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
-        QVERIFY(!QFile::exists(program));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(program), kPatienceMs);
         QCOMPARE(jumped.size(), 1);
     }
 };

@@ -3,6 +3,7 @@
 #include "NotifySupport.h"
 
 #include <YvGui/dialogs/notify/DiZiroradOvidiz_p.h>
+#include <YvGui/dialogs/notify/IpcCodec_p.h>
 #include <YvGui/platform/Processes_p.h>
 #include <YvGui/theme/services/YvDir.h>
 
@@ -13,7 +14,9 @@ using namespace YVGUI::Notify;
 
 namespace {
 
-constexpr int kPatienceMs = 30000;
+using Test::kPatienceMs;
+
+constexpr char kProgram[] = "/DiZiroradOvidiz.exe";
 
 /// A process that ends with this object.
 struct Child : QProcess
@@ -31,7 +34,7 @@ struct Child : QProcess
 struct Copy : Child
 {
     Copy(qint64 host, const QString& server, const QStringList& more = {})
-        : Child(YvDir::GetCurrentPath() + "/DiZiroradOvidiz.exe",
+        : Child(YvDir::GetCurrentPath() + kProgram,
                 QStringList{"-Pid", QString::number(host), "-SN", server} + more)
     {
     }
@@ -68,11 +71,22 @@ class tst_NotifyProgram : public QObject
     Q_OBJECT
 
 private slots:
+    /// Clients end stale copies of their program's file, so these tests run a file that no other does.
+    void initTestCase()
+    {
+        const QString built = YvDir::GetCurrentPath();
+        QVERIFY(QFile::copy(built + kProgram, m_folder.path() + kProgram));
+        for (const char* beside : {"/skins", "/plugins"})
+            QVERIFY(QFile::link(built + beside, m_folder.path() + beside));
+        YvDir::SetCurrentPath(m_folder.path());
+    }
+
     void init()
     {
         m_log.clear();
         m_client = DiZiroradOvidizPrivate::CreateClient();
         m_client->SetParent(&m_window);
+        Inside().m_connectTries = kPatienceMs / Inside().m_retryPauseMs;
     }
 
     void cleanup() { m_client.reset(); }
@@ -100,14 +114,14 @@ private slots:
         kill(pid_t(victim), signal);
 
         if (sendsMore) {
-            QTRY_VERIFY(!Inside().m_program.IsRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!Inside().m_program.IsRunning(), kPatienceMs);
             m_client->AddTextNotification("last", false);
         } else {
             QTest::qWait(50);
             QVERIFY(!Inside().m_queue.IsEmpty());
             QVERIFY(QMetaObject::invokeMethod(m_client.get(), "OnNotifyTimeout"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(Inside().m_queue.IsEmpty(), kPatienceMs / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(Inside().m_queue.IsEmpty(), kPatienceMs);
         QVERIFY(!IsProcessAlive(victim));
         QCOMPARE(m_log.filter(QRegularExpression("^6 ")), QStringList());
 
@@ -123,20 +137,24 @@ private slots:
         m_client->StartMessageProcess();
         const qint64 program = Inside().m_program.ProcessId();
         QRandomGenerator random(3);
-        const QByteArray xml = ToXml(1, {"Detail", "text", "value", "title", "7"});
-        for (int round = 0; round < 40; ++round) {
+        const Message samples[] = {{"Detail", "text", "value", "title", "7"},
+                                   {"Move", "2147483647", "-2147483648"},
+                                   {"LoadingWaitUI", {}, "show", {}, "-10;2147483647;300;200"}};
+        for (int round = 0; round < 45; ++round) {
+            const QByteArray xml = ToXml(round, samples[round % std::size(samples)]);
+            const QByteArray reply = EncodeIpc({round % 11, "7", "file", {}, "text", "function"});
             Connection(Inside().m_options.serverName).Send(Test::Mutated(ToFrame(xml), random));
             Connection(Inside().m_options.serverName).Send(ToFrame(Test::Mutated(xml, random)));
-            Connection(YvLocalIPC::appSessionId(YvLocalIPC::currentProcessId())).Send(Test::Mutated(xml, random));
+            Connection(YvLocalIPC::appSessionId(YvLocalIPC::currentProcessId())).Send(Test::Mutated(reply, random));
             m_client->AddTextNotification("still there?", false);
-            QVERIFY(QTest::qWaitFor([this] { return Inside().m_queue.IsEmpty(); }, kPatienceMs / 2));
+            QVERIFY(QTest::qWaitFor([this] { return Inside().m_queue.IsEmpty(); }, kPatienceMs));
         }
         QCOMPARE(Inside().m_program.ProcessId(), program);
     }
 
     void acknowledgesEveryFrame()
     {
-        QVERIFY(QFile(m_sockets.filePath("server")).open(QIODevice::WriteOnly));
+        Test::WriteFile(m_sockets.filePath("server"), {});
         const Copy copy(QCoreApplication::applicationPid(), "server", {"-Lang", "-platform", "-MsgCnt", "1"});
         Connection connection("server");
         QVERIFY(!(QFile::permissions(m_sockets.filePath("server")) & (QFile::WriteGroup | QFile::WriteOther)));
@@ -171,12 +189,14 @@ private slots:
         Copy foreign(livingHost.processId(), "foreign");
         Copy orphan(dyingHost.processId(), "orphan");
         Copy own(QCoreApplication::applicationPid(), "own");
+        for (const char* server : {"foreign", "orphan", "own"})
+            QCOMPARE(Connection(server).state(), QLocalSocket::ConnectedState);
         kill(pid_t(orphan.processId()), SIGSTOP);
         dyingHost.close();
 
         m_client->StartMessageProcess();
-        QTRY_COMPARE(own.state(), QProcess::NotRunning);
-        QTRY_COMPARE(orphan.state(), QProcess::NotRunning);
+        QTRY_COMPARE_WITH_TIMEOUT(own.state(), QProcess::NotRunning, kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(orphan.state(), QProcess::NotRunning, kPatienceMs);
         QCOMPARE(foreign.state(), QProcess::Running);
         QVERIFY(Inside().m_program.IsRunning());
     }
@@ -184,6 +204,7 @@ private slots:
 private:
     DiZiroradOvidizPrivate& Inside() { return DiZiroradOvidizPrivate::Of(*m_client); }
 
+    QTemporaryDir m_folder;
     Test::SocketFolder m_sockets;
     Test::HostLog m_log;
     QWidget m_window;

@@ -3,6 +3,7 @@
 #include <YvGui/dialogs/status/YvWaitDialog.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Test;
@@ -57,9 +58,9 @@ private slots:
         QSignalSpy cancelled(&dialog, &YvWaitDialog::SignalCancelWait);
         // A slot that lets the dialog's timers run must not get a second signal.
         connect(&dialog, &YvWaitDialog::SignalCancelWait, this, [] { QTest::qWait(60); });
-        dialog.SetShowCancel(false);
-        dialog.SetShowCancel(false);
         Show(dialog);
+        dialog.SetShowCancel(false);
+        dialog.SetShowCancel(false);
         QWidget* button = Child(dialog, "btnCancel");
         const auto* tips = Child<QLabel>(dialog, "lbWaitTips");
         QVERIFY(!button->isVisible() && !tips->isVisible());
@@ -89,6 +90,16 @@ private slots:
         QCOMPARE(RunningTimers(dialog, 22).size(), 1);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(cancelled.size(), 1);
+    }
+
+    void cancelSlotMayDeleteTheDialog()
+    {
+        const QPointer<YvWaitDialog> dialog = new YvWaitDialog;
+        QSignalSpy rejected(dialog.data(), &QDialog::rejected);
+        connect(dialog, &YvWaitDialog::SignalCancelWait, this, [dialog] { delete dialog; });
+        dialog->OnCancelWait();
+        QVERIFY(!dialog);
+        QCOMPARE(rejected.size(), 1);
     }
 
     void onlyTheLargerLayoutsDelayTheirTips()

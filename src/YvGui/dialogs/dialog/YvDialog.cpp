@@ -426,7 +426,9 @@ void YvDialog::done(int result)
     }
 
     m_d->m_pendingResult = result;
-    connect(m_d->m_closeAnimation.Start(), &QAbstractAnimation::finished, this, &YvDialog::OnDoneAnimaFinished);
+    // Queued, because all animations stand still during a tick: a dialog run by a slot could never close.
+    connect(m_d->m_closeAnimation.Start(), &QAbstractAnimation::finished, this, &YvDialog::OnDoneAnimaFinished,
+            Qt::QueuedConnection);
 }
 
 void YvDialog::OnDoneAnimaFinished()
@@ -439,7 +441,17 @@ void YvDialog::OnDoneAnimaFinished()
     if (!alive)
         return;
     m_d->m_closeAnimation.Restore();
-    QDialog::done(result);
+    {
+        // QDialog would emit finished() even after a slot of the first signal has deleted the dialog.
+        const QSignalBlocker emittedBelow(this);
+        QDialog::done(result);
+    }
+    if (result == Accepted)
+        emit accepted();
+    else if (result == Rejected)
+        emit rejected();
+    if (alive)
+        emit finished(result);
 }
 
 void YvDialog::OnCloseBtmClicked()

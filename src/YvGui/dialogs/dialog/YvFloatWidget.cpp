@@ -106,6 +106,7 @@ public:
     explicit YvFloatWidgetPrivate(QWidget* owner);
 
     DrawerGeometry Geometry() const { return PlaceDrawer(m_edge, m_owner->size(), m_panel->size()); }
+    bool IsSliding() const { return m_slide->state() == QAbstractAnimation::Running; }
     /// Points the slide at where the panel belongs, in or out.
     void AimSlide();
 
@@ -197,7 +198,12 @@ YvFloatWidget::YvFloatWidget(QWidget* parent)
     }
     SetFloatGeometry();
 
-    connect(m_d->m_slide, &QPropertyAnimation::finished, this, &YvFloatWidget::OnAnimationFinished);
+    // Queued, because all animations stand still during a tick: a dialog run by the subclass could never close.
+    const auto report = [this] {
+        if (!m_d->IsSliding())
+            OnAnimationFinished();
+    };
+    connect(m_d->m_slide, &QPropertyAnimation::finished, this, report, Qt::QueuedConnection);
     connect(m_d->m_closeButton, &QPushButton::clicked, this, &YvFloatWidget::OnBtnCloseClicked);
 }
 
@@ -290,7 +296,7 @@ void YvFloatWidget::ResizeWidget()
     const DrawerGeometry geometry = m_d->Geometry();
     m_d->m_panel->setGeometry(geometry.panel);
     m_d->m_mask->setGeometry(geometry.mask);
-    if (m_d->m_slide->state() == QAbstractAnimation::Running)
+    if (m_d->IsSliding())
         m_d->AimSlide();
 }
 
@@ -317,6 +323,11 @@ bool YvFloatWidget::eventFilter(QObject* watched, QEvent* event)
         DrawLeftBorderShade();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void YvFloatWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
 }
 
 void YvFloatWidget::DrawLeftBorderShade()

@@ -73,7 +73,9 @@ protected slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
+    /// The close button was clicked.
     virtual void DoCloseClicked() = 0;
     /// A slide has ended; IsShow() tells which.
     virtual void DoAnimationFinished() = 0;

@@ -19,7 +19,6 @@ constexpr int kReconnectMs = 5000;
 constexpr int kHandOverMs = 30000;
 constexpr int kFirstConnectMs = 30000;
 constexpr int kRetryConnectMs = 2500;
-constexpr int kConnectTries = 20;
 
 /// The distance of the anchor from the parent's top or bottom edge.
 constexpr int kAnchorInset = 56;
@@ -228,7 +227,7 @@ bool DiZiroradOvidizPrivate::StartAndConnect()
 
     int failures = 0;
     bool connected = false;
-    while (!connected && failures < kConnectTries && m_program.IsRunning()) {
+    while (!connected && failures < m_connectTries && m_program.IsRunning()) {
         connected = TryConnect(kRetryConnectMs);
         if (!connected) {
             ++failures;

@@ -65,7 +65,8 @@ public:
     QTimer m_acknowledgementTimer{this};
     QTimer m_reconnectTimer{this};
     int m_nReconnectCount = 0;
-    /// The pause between two tries to reach a program that has just started.
+    /// How often, and how far apart, it tries to reach a program that has just started.
+    int m_connectTries = 20;
     int m_retryPauseMs = 250;
 
 private:

@@ -65,6 +65,9 @@ private:
     {
         m_deadline.stop();
         m_socket->disconnect(this);
+        // If this thread was busy, the deadline can come before the news of bytes that were in time.
+        if (m_socket->state() == QLocalSocket::ConnectedState)
+            m_socket->waitForReadyRead(0);
         if (m_socket->bytesAvailable() > 0)
             m_bytes += m_socket->readAll();
 

@@ -128,6 +128,7 @@ void CWaitDialogUI::LayOutCard()
 void CWaitDialogUI::LayOutStrip()
 {
     widget->setFixedHeight(kLineHeight);
+    lbWaitTips2->setMinimumWidth(kLineHeight);
     QHBoxLayout* content = MakeRow("horizontalLayout_3", widget, 10);
     content->addWidget(lbLoadingImg2);
     content->addWidget(lbWaitTips2);
@@ -238,7 +239,11 @@ YvWaitDialog::YvWaitDialog(QWidget* parent, bool large, bool medium)
     m_d->m_repaintTimer->setInterval(kRepaintMs);
     connect(m_d->m_repaintTimer, &QTimer::timeout, this, &YvWaitDialog::OnTimeout);
     connect(m_d->m_ui.btnCancel, &QPushButton::clicked, this, &YvWaitDialog::OnCancelWait);
-    connect(this, &QDialog::rejected, this, &YvWaitDialog::SignalCancelWait);
+    // Not on rejected(): QDialog still uses the dialog after that, and the host's slot may delete it.
+    connect(this, &QDialog::finished, this, [this](int result) {
+        if (result == Rejected)
+            emit SignalCancelWait();
+    });
 }
 
 YvWaitDialog::~YvWaitDialog() = default;
