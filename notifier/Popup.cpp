@@ -2,7 +2,7 @@
 
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
-#include <YvGui/controls/buttons/YvSubPushButton.h>
+#include <YvGui/controls/buttons/YvPushButton.h>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -112,7 +112,7 @@ QLabel* Popup::MakeLabel(const char* name, const QString& text, int maximumLines
 
 QWidget* Popup::MakeActionButton()
 {
-    auto* button = MakeNamed<YvSubPushButton>("action", Body());
+    auto* button = MakeNamed<YvPushButton>("action", Body());
     button->ensurePolished();
     const QString label = m_content.action->label.left(kLongestText).simplified();
     button->setText(

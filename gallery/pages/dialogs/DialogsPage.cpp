@@ -131,7 +131,7 @@ QDialog* MakeQtFileDialog(Page& page)
 
 QWidget* MakeDialogOpener(Page& page, const QString& text, const char* shot, std::function<QDialog*(Page&)> make)
 {
-    return MakeOpener(page, text, shot, [&page, make] {
+    return MakeModalOpener(page, text, shot, [&page, make] {
         QDialog* dialog = make(page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();

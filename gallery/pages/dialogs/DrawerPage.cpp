@@ -25,8 +25,7 @@ public:
         else
             SetFixFloatHeight(320);
         SetTitle("Line crossed at North gate");
-        SetSubTitle("A person crossed the fence line outside opening hours and walked towards the loading dock. "
-                    "Two more cameras recorded the event.");
+        SetSubTitle("A person walked towards the loading dock.");
 
         auto* form = new QFormLayout(GetCentralWidget());
         form->setContentsMargins({});

@@ -23,7 +23,7 @@ QString NameOf(Box::StandardButton button)
 
 QWidget* MakeAsker(Page& page, const QString& text, const char* shot, Box::StandardButton (*ask)(QWidget*))
 {
-    return MakeOpener(page, text, shot, [&page, ask] { page.Report("The box returned " + NameOf(ask(&page))); });
+    return MakeModalOpener(page, text, shot, [&page, ask] { page.Report("The box returned " + NameOf(ask(&page))); });
 }
 
 void AddNotices(Page& page, Section* section)
@@ -68,7 +68,7 @@ void AddQuestions(Page& page, Section* section)
                                   MakeAsker(page, "Dangerous", "dangerous", dangerous),
                                   MakeAsker(page, "With a countdown", "countdown", countdown),
                                   MakeAsker(page, "No close button", nullptr, unavoidable),
-                                  MakeOpener(page, "With a check box", "check-box", withCheckBox)});
+                                  MakeModalOpener(page, "With a check box", "check-box", withCheckBox)});
 }
 
 void AddSample(Page& page, Section* section)
@@ -100,9 +100,9 @@ void AddWaitDialogs(Page& page)
     const auto medium = [&page] { Wait(page, new YvWaitDialog(&page, false, true), "Signing in...", kShortJobMs); };
     const auto compact = [&page] { Wait(page, new YvLocalWaitDialog(&page), "Saving...", kShortJobMs); };
     page.AddSection("Wait dialogs", "Escape cancels at once; a Cancel button appears after ten seconds.")
-        ->AddRow("Open", {MakeOpener(page, "Large, 20 s", "wait-large", large),
-                          MakeOpener(page, "Medium, 3 s", "wait-medium", medium),
-                          MakeOpener(page, "Compact, 3 s", "wait-compact", compact)});
+        ->AddRow("Open", {MakeModalOpener(page, "Large, 20 s", "wait-large", large),
+                          MakeModalOpener(page, "Medium, 3 s", "wait-medium", medium),
+                          MakeModalOpener(page, "Compact, 3 s", "wait-compact", compact)});
 }
 
 void Build(Page& page)

@@ -4,6 +4,8 @@
 
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 
+#include <QPointer>
+
 namespace Gallery {
 
 /// A button that calls \a open. With a \a shot name, what it opens gets a screenshot.
@@ -14,6 +16,19 @@ inline QWidget* MakeOpener(Page& page, const QString& text, const char* shot, co
     if (shot)
         page.AddShot(shot, button, open);
     return button;
+}
+
+/// The same for an \a open that runs a modal dialog. The window is dimmed meanwhile.
+inline QWidget* MakeModalOpener(Page& page, const QString& text, const char* shot, const std::function<void()>& open)
+{
+    return MakeOpener(page, text, shot, [&page, open] {
+        const QPointer<QWidget> veil = new QWidget(page.window());
+        veil->setStyleSheet("background: rgba(0, 0, 0, 40%);");
+        veil->resize(page.window()->size());
+        veil->show();
+        open();
+        delete veil;
+    });
 }
 
 } // namespace Gallery
