@@ -19,7 +19,8 @@ void Server::Accept()
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, frames = FrameReader()]() mutable {
-            for (const QByteArray& payload : frames.Feed(socket->readAll()))
+            const QByteArrayList payloads = frames.Feed(socket->readAll());
+            for (const QByteArray& payload : payloads)
                 Take(*socket, payload);
             if (frames.IsBroken())
                 socket->abort();

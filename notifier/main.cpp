@@ -40,7 +40,8 @@ Notify::LaunchOptions ReadOptions(int argc, char* argv[])
 void LoadSkin(const Notify::LaunchOptions& options)
 {
     auto& theme = YvStyleConfigMgr::Instance();
-    for (const QString& folder : options.skins + QStringList{QStringLiteral("skins"), QStringLiteral(".")}) {
+    const QStringList folders = options.skins + QStringList{QStringLiteral("skins"), QStringLiteral(".")};
+    for (const QString& folder : folders) {
         if (qApp->styleSheet().isEmpty())
             theme.SetStyleType(GuiStyleType(options.skinType), folder + QLatin1Char('/'));
     }

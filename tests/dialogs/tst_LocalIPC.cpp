@@ -38,7 +38,8 @@ struct Receiver : YvLocalIPC
     /// Accepts \a count connections without running the event loop, and returns their deadlines.
     QList<QTimer*> Accept(int count)
     {
-        while (Connections() < count && findChild<QLocalServer*>()->waitForNewConnection(kWaitMs)) { }
+        while (Connections() < count && findChild<QLocalServer*>()->waitForNewConnection(kWaitMs)) {
+        }
         return findChildren<QTimer*>();
     }
 

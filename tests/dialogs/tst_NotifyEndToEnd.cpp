@@ -18,7 +18,8 @@ struct XdoTool : QProcess
 {
     XdoTool(const QStringList& options = {}, const QStringList& commands = {})
     {
-        start("xdotool", QStringList{"search", "--onlyvisible"} + options + QStringList{"--name", "^Notification$"} + commands);
+        start("xdotool",
+              QStringList{"search", "--onlyvisible"} + options + QStringList{"--name", "^Notification$"} + commands);
     }
 
     QString Output()

@@ -34,8 +34,7 @@ struct Child : QProcess
 struct Copy : Child
 {
     Copy(qint64 host, const QString& server, const QStringList& more = {})
-        : Child(YvDir::GetCurrentPath() + kProgram,
-                QStringList{"-Pid", QString::number(host), "-SN", server} + more)
+        : Child(YvDir::GetCurrentPath() + kProgram, QStringList{"-Pid", QString::number(host), "-SN", server} + more)
     {
     }
 };

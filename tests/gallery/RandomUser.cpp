@@ -143,8 +143,10 @@ QPoint RandomUser::ChoosePoint(QWidget* window)
             targets << child;
     }
     const QWidget* target = targets.at(m_random.bounded(targets.size()));
+    // A layout with less room than its margins gives out negative sizes.
+    const QSize size = target->size().expandedTo({0, 0});
     const QPoint point =
-        target->mapTo(window, {m_random.bounded(target->width() + 1), m_random.bounded(target->height() + 1)});
+        target->mapTo(window, {m_random.bounded(size.width() + 1), m_random.bounded(size.height() + 1)});
     return {qBound(1, point.x(), window->width() - 1), qBound(1, point.y(), window->height() - 1)};
 }
 

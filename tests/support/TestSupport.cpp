@@ -108,7 +108,8 @@ void Show(QWidget& widget)
     QWidget* window = widget.window();
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    constexpr int kBusyMachineMs = 30000;
+    if (!QTest::qWaitForWindowActive(window, kBusyMachineMs))
         qFatal("The window did not become active");
 }
 

@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QMap>
 
+#include <vector>
+
 namespace YVGUI {
 
 namespace {
@@ -29,7 +31,7 @@ public:
     YvCustomDialogPrivate(QFrame* centralFrame, bool hasButtons);
 
     /// Those of \a which that exist.
-    QList<QPushButton*> Buttons(YvCustomDialog::StandardButtons which) const;
+    std::vector<QPushButton*> Buttons(YvCustomDialog::StandardButtons which) const;
 
     QFrame* const m_content;
     QHBoxLayout* const m_hostWidgets = MakeRow("", nullptr, kSpacing);
@@ -61,12 +63,12 @@ YvCustomDialogPrivate::YvCustomDialogPrivate(QFrame* centralFrame, bool hasButto
     column->addLayout(m_row);
 }
 
-QList<QPushButton*> YvCustomDialogPrivate::Buttons(YvCustomDialog::StandardButtons which) const
+std::vector<QPushButton*> YvCustomDialogPrivate::Buttons(YvCustomDialog::StandardButtons which) const
 {
-    QList<QPushButton*> buttons;
+    std::vector<QPushButton*> buttons;
     for (auto entry = m_buttons.begin(); entry != m_buttons.end(); ++entry) {
         if (which.testFlag(entry.key()))
-            buttons << entry.value();
+            buttons.push_back(entry.value());
     }
     return buttons;
 }

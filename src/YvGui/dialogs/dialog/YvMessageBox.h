@@ -87,7 +87,7 @@ public:
 
 signals:
     /// Comes when the box has begun to close.
-    void SignalButtonClicked(StandardButton enumButton);
+    void SignalButtonClicked(YVGUI::YvMessageBox::StandardButton enumButton);
 
 private slots:
     void OnButtonOkClicked();

@@ -153,7 +153,7 @@ signals:
 private slots:
     void OnAPPAboutToQuit();
     void OnLocalSocketError(QLocalSocket::LocalSocketError error);
-    void OnHandleLocalIPC(YvLocalIPCMsg& reply);
+    void OnHandleLocalIPC(YVGUI::YvLocalIPCMsg& reply);
     void OnNotifyProcessResp();
     void OnNotifyTimeout();
     void OnReconnectTimout();

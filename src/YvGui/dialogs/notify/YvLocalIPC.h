@@ -45,7 +45,7 @@ public:
 
 signals:
     /// A message has arrived. One that stays incomplete for a second lacks its missing texts.
-    void messageAvailable(YvLocalIPCMsg& message);
+    void messageAvailable(YVGUI::YvLocalIPCMsg& message);
 
 private slots:
     void OnDealConnection();
