@@ -21,6 +21,7 @@ using namespace YVGUI;
 namespace {
 
 constexpr int kFieldWidth = 216;
+constexpr int kFieldHeight = 32;
 constexpr int kRangeWidth = 300;
 
 QDateTime DaysAgo(int days, QTime time)
@@ -172,6 +173,7 @@ void AddTypedFields(Page& page)
     section->AddRow("Date, time", {date, time});
 
     auto* parts = MakeField<YvSupportTimeEdit>(page);
+    parts->setFixedHeight(kFieldHeight);
     parts->SetEditTimeSilence({6, 45});
     QObject::connect(parts, &YvSupportTimeEdit::SgnTimeChanged, &page,
                      [&page](QTime value) { page.Report("Arm at " + value.toString()); });
