@@ -88,6 +88,12 @@ Page::Page(QWidget* parent)
     m_layout->addStretch();
 }
 
+Page::~Page()
+{
+    // A field settles a half-typed entry as it is hidden, and may report that to the page.
+    hide();
+}
+
 Section* Page::AddSection(const QString& title, const QString& note)
 {
     auto* section = new Section(title, note, this);

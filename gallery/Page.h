@@ -50,6 +50,7 @@ public:
     };
 
     explicit Page(QWidget* parent = nullptr);
+    ~Page() override;
 
     Section* AddSection(const QString& title, const QString& note = {});
     /// Lets \a widget fill the page, in place of sections.

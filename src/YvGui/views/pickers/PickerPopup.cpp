@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace YVGUI {
 
 namespace {
@@ -50,8 +52,8 @@ void PickerPopup::SetContainer(YvComboBoxPopupContainer* container)
     Close();
     if (!alive)
         return;
-    delete m_container;
-    m_container = container;
+    // The old one moves the focus as it dies, and the filters must not find it half destroyed.
+    delete std::exchange(m_container, container);
     m_fitHeight = {};
 }
 
