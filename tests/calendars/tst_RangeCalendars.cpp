@@ -163,6 +163,18 @@ private slots:
         }
     }
 
+    void DiesQuietlyInTheMiddleOfAnEntry()
+    {
+        auto panel = std::make_unique<YvCalendarEx>();
+        Show(*panel);
+        QSignalSpy changes(panel.get(), &YvCalendarEx::SgnDateTimeChanged);
+        // The field holds the entry back until it is hidden.
+        Child<QDateTimeEdit>(StartHalf(*panel), "timeEditHour")->setKeyboardTracking(false);
+        TypeTime(StartHalf(*panel), "9");
+        panel.reset();
+        QCOMPARE(changes.size(), 0);
+    }
+
     void MarksSurviveWhereTheMonthStays()
     {
         YvCalendarEx panel;

@@ -143,7 +143,12 @@ YvCalendarEx::YvCalendarEx(QWidget* parent)
     connect(m_d->ok, &QPushButton::clicked, this, &YvCalendarEx::OnOkBtnClicked);
 }
 
-YvCalendarEx::~YvCalendarEx() = default;
+YvCalendarEx::~YvCalendarEx()
+{
+    // A time field settles a half-typed entry as it is hidden, when the private part is gone.
+    m_d->startHalf->disconnect(this);
+    m_d->endHalf->disconnect(this);
+}
 
 void YvCalendarEx::SetSelDate(const QDateTime& start, const QDateTime& end)
 {
