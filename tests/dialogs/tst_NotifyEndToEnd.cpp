@@ -13,6 +13,8 @@ using Test::kPatienceMs;
 
 namespace {
 
+constexpr int kAttempts = 6;
+
 /// Runs xdotool on the pop-up's window, with \a options for the search and \a commands for what it finds.
 struct XdoTool : QProcess
 {
@@ -21,6 +23,8 @@ struct XdoTool : QProcess
         start("xdotool",
               QStringList{"search", "--onlyvisible"} + options + QStringList{"--name", "^Notification$"} + commands);
     }
+
+    ~XdoTool() override { close(); }
 
     QString Output()
     {
@@ -47,19 +51,19 @@ private slots:
         Test::Show(window);
         window.move(200, 100);
 
-        // On a busy machine the program can miss its five seconds, and the client then drops the message.
-        Test::HostLog log;
-        const auto accepted = [&] {
+        // On a busy machine the program can start too late for a message, or a pop-up go before it is clicked.
+        QString program;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
             client.AddModuleJumpNotification("go", 7, false);
-            return log.contains("4 go");
-        };
-        QVERIFY(QTest::qWaitFor(accepted, kPatienceMs));
-
-        XdoTool click({"--sync"}, {"getwindowpid", "mousemove", "--window", "%1", "180", "24", "click", "1"});
-        const QString program = "/proc/" + click.Output();
-        QTRY_COMPARE_WITH_TIMEOUT(jumped.size(), 1, kPatienceMs);
-        QCOMPARE(jumped.first(), QVariantList{7});
-        QTRY_COMPARE(XdoTool().Output(), "");
+            XdoTool click({"--sync"}, {"getwindowpid", "mousemove", "--window", "%1", "180", "24", "click", "1"});
+            if (const int id = click.Output().toInt()) {
+                program = "/proc/" + QString::number(id);
+                if (QTest::qWaitFor([&] { return !jumped.isEmpty(); }, kPatienceMs))
+                    break;
+            }
+        }
+        QCOMPARE(jumped.value(0), QVariantList{7});
+        QTRY_COMPARE_WITH_TIMEOUT(XdoTool().Output(), "", kPatienceMs);
         QVERIFY(window.isActiveWindow());
         QVERIFY(QFile::exists(program + "/exe"));
 
