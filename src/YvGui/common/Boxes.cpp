@@ -39,6 +39,15 @@ QSpacerItem* VerticalSpacer(int width, int height, QSizePolicy::Policy policy)
     return new QSpacerItem(width, height, QSizePolicy::Minimum, policy);
 }
 
+void AppendShown(QBoxLayout* box, QWidget* widget)
+{
+    QLayout* outermost = box->parentWidget()->layout();
+    box->addWidget(widget);
+    outermost->setEnabled(false);
+    widget->show();
+    outermost->setEnabled(true);
+}
+
 QLabel* MakePlainLabel(const char* objectName, QWidget* parent)
 {
     auto* label = MakeNamed<QLabel>(objectName, parent);

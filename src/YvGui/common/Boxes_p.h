@@ -19,6 +19,10 @@ QSpacerItem* HorizontalSpacer(int width, int height, QSizePolicy::Policy policy 
 /// The same for spare height.
 QSpacerItem* VerticalSpacer(int width, int height, QSizePolicy::Policy policy = QSizePolicy::Expanding);
 
+/// Appends \a widget to \a box and shows it. The layout follows once, when control returns to the
+/// event loop; after addWidget() alone it would be worked out again for each new widget.
+void AppendShown(QBoxLayout* box, QWidget* widget);
+
 /// A label that never takes its text for markup.
 QLabel* MakePlainLabel(const char* objectName, QWidget* parent);
 
