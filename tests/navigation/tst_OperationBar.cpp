@@ -56,8 +56,8 @@ private slots:
         const int moreRoom = Child(bar, "widgetMore")->minimumWidth();
         const int full = 3 * 120 + 100 + moreRoom; // The fourth button decides: the last leaves no room for "More".
         const QList<QPair<int, QString>> cases{
-            {full, "abcde"},           {99 + moreRoom, "|abcde"}, {100 + moreRoom, "a|bcde"},
-            {220 + moreRoom, "ab|cde"}, {full - 1, "abc|de"},      {full, "abcde"},
+            {full, "abcde"},      {99 + moreRoom, "|abcde"}, {100 + moreRoom, "a|bcde"}, {220 + moreRoom, "ab|cde"},
+            {full - 1, "abc|de"}, {full, "abcde"},
         };
         for (const auto& [width, split] : cases) {
             bar.resize(width, 32);

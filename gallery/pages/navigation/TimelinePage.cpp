@@ -28,8 +28,15 @@ History AlarmHistory()
 {
     return {
         {"closed", 0, 0, 1, false, "Alarm closed", "09:58:12", "The driver had a delivery note.", "False alarm"},
-        {"guard", 1, 1, 0, false, "Guard on site", "09:47:40",
-         "A white van stands at the barrier with its engine running. Nobody has left it.", {}},
+        {"guard",
+         1,
+         1,
+         0,
+         false,
+         "Guard on site",
+         "09:47:40",
+         "A white van stands at the barrier with its engine running. Nobody has left it.",
+         {}},
         {"confirmed", 1, 2, 0, false, "Confirmed by the operator", "09:42:05", {}, "Control room"},
         {"raised", 1, 3, 0, true, "Line crossed at the main gate", "09:41:00", {}, {}},
     };
@@ -45,14 +52,22 @@ void AddTimeline(Page& page)
     const auto addNote = [timeline, history] {
         history->front().iTipType = 1;
         const QString time = QTime::currentTime().toString("hh:mm:ss");
-        history->insert(history->begin(), {QString::number(history->size()), 0, 1, 0, false, "Note added", time,
-                                           "The recording was locked for 30 days.", {}});
+        history->insert(history->begin(), {QString::number(history->size()),
+                                           0,
+                                           1,
+                                           0,
+                                           false,
+                                           "Note added",
+                                           time,
+                                           "The recording was locked for 30 days.",
+                                           {}});
         timeline->SetTimelineInfo(*history);
     };
     const auto restore = [timeline, history] { timeline->SetTimelineInfo(*history = AlarmHistory()); };
 
     Section* section = page.AddSection("Alarm history", "The newest event comes first.");
-    section->AddRow({}, {MakeButton("Add a note", timeline, addNote), MakeButton("Remove the notes", timeline, restore)});
+    section->AddRow({},
+                    {MakeButton("Add a note", timeline, addNote), MakeButton("Remove the notes", timeline, restore)});
     section->AddRow({}, {timeline});
 }
 

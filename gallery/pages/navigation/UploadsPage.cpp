@@ -83,8 +83,8 @@ void BuildFiles(Page& page)
     compact->SetLabClickTypeText("Up to ten files of 20 MB each");
     compact->SetMaxFileNum(10);
     const QMap<FileType, QString> files{
-        {Text, "Access log.txt"},       {Table, "Camera list.xlsx"},    {Slides, "Site briefing.pptx"},
-        {Image, "Floor plan.png"},      {Audio, "Evacuation call.mp3"}, {Zip, "Evidence 0412.zip"},
+        {Text, "Access log.txt"},        {Table, "Camera list.xlsx"},    {Slides, "Site briefing.pptx"},
+        {Image, "Floor plan.png"},       {Audio, "Evacuation call.mp3"}, {Zip, "Evidence 0412.zip"},
         {Document, "Patrol route.docx"}, {Program, "Dome firmware.bin"},
     };
     for (auto file = files.begin(); file != files.end(); ++file)
@@ -166,7 +166,8 @@ void BuildPictures(Page& page)
 
     page.AddShot("hovered", grid, [grid, portraits] {
         grid->findChild<YvPictureUploadItem*>()->SetProgressStatus(false, 40);
-        for (QWidget* part : {grid->findChild<QWidget*>("labPicture"), portraits->findChild<QWidget*>("PageHeadUpload")}) {
+        for (QWidget* part :
+             {grid->findChild<QWidget*>("labPicture"), portraits->findChild<QWidget*>("PageHeadUpload")}) {
             QEvent enter(QEvent::Enter);
             QCoreApplication::sendEvent(part, &enter);
         }
