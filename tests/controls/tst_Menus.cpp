@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include <YvGui/controls/buttons/ButtonDropPlacement_p.h>
-#include <YvGui/controls/buttons/YvDropButton.h>
+#include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/popups/YvCustomIconStyle.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 

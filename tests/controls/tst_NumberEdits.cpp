@@ -1,9 +1,9 @@
 #include "EditTestSupport.h"
 
 #include <YvGui/controls/edits/YvDoubleSpinBox.h>
-#include <YvGui/controls/edits/YvNumberLineEdit.h>
-#include <YvGui/controls/edits/YvRangeLineEdit.h>
 #include <YvGui/controls/edits/YvSpinBox.h>
+#include <YvGui/controls/numbers/YvNumberLineEdit.h>
+#include <YvGui/controls/numbers/YvRangeLineEdit.h>
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
-#include <YvGui/controls/buttons/YvMultiSelectButton.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
+#include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
 #include <YvGui/controls/popups/YvPopConfirm.h>
 

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include <YvGui/controls/buttons/YvDropButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
 /// Looks at a title, browser or block tab bar as its user does.

@@ -5,11 +5,11 @@
 #include <YvGui/controls/edits/YvFileSelectEdit.h>
 #include <YvGui/controls/edits/YvIpLineEdit.h>
 #include <YvGui/controls/edits/YvMacLineEdit.h>
-#include <YvGui/controls/edits/YvNumberLineEdit.h>
 #include <YvGui/controls/edits/YvPasswordEdit.h>
 #include <YvGui/controls/edits/YvPasswordSetEdit.h>
 #include <YvGui/controls/edits/YvTextAreaEdit.h>
 #include <YvGui/controls/edits/YvTimeLineEdit.h>
+#include <YvGui/controls/numbers/YvNumberLineEdit.h>
 
 #include <QFormLayout>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include <YvGui/controls/edits/YvFileSelectEdit.h>
 #include <YvGui/controls/edits/YvIpLineEdit.h>
 #include <YvGui/controls/edits/YvMacLineEdit.h>
-#include <YvGui/controls/edits/YvNumberLineEdit.h>
-#include <YvGui/controls/edits/YvRangeLineEdit.h>
 #include <YvGui/controls/edits/YvSpinBox.h>
 #include <YvGui/controls/edits/YvTimeLineEdit.h>
+#include <YvGui/controls/numbers/YvNumberLineEdit.h>
+#include <YvGui/controls/numbers/YvRangeLineEdit.h>
 
 #include <QApplication>
 #include <QComboBox>

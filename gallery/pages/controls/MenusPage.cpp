@@ -1,7 +1,7 @@
 #include "Page.h"
 
-#include <YvGui/controls/buttons/YvDropButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
 using namespace Gallery;

@@ -1,10 +1,10 @@
 #include "Page.h"
 
 #include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
-#include <YvGui/controls/buttons/YvMultiSelectButton.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/buttons/YvTextPushButton.h>
+#include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 #include <YvGui/controls/popups/YvPopConfirm.h>
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "Page.h"
 
-#include <YvGui/controls/buttons/YvDropButton.h>
 #include <YvGui/controls/buttons/YvTextPushButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/tabs/bars/YvBlockTabBar.h>
 #include <YvGui/tabs/bars/YvBrowserTabBar.h>
 #include <YvGui/tabs/bars/YvTabWidget.h>

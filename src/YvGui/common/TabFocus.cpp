@@ -1,7 +1,7 @@
 #include <YvGui/common/TabFocus_p.h>
 
 #include <YvGui/common/Polish_p.h>
-#include <YvGui/theme/services/TabFocusProperty.h>
+#include <YvGui/theme/TabFocusProperty.h>
 
 #include <QFocusEvent>
 #include <QWidget>

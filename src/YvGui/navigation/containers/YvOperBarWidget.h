@@ -1,7 +1,7 @@
 #pragma once
 
 #include <YvGui/Export.h>
-#include <YvGui/controls/buttons/YvDropButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 
 #include <QPointer>
 #include <QVariant>

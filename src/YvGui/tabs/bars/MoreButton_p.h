@@ -1,6 +1,6 @@
 #pragma once
 
-#include <YvGui/controls/buttons/YvDropButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 
 #include <QVector>
 

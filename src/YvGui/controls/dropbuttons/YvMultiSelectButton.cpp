@@ -1,12 +1,12 @@
-#include <YvGui/controls/buttons/YvMultiSelectButton.h>
+#include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
-#include <YvGui/controls/buttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/buttons/ButtonLook_p.h>
-#include <YvGui/controls/buttons/CMultiButtonPopView_p.h>
+#include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
+#include <YvGui/controls/dropbuttons/CMultiButtonPopView_p.h>
 
 #include <QLabel>
 #include <QPointer>

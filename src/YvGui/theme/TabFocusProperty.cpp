@@ -1,4 +1,4 @@
-#include <YvGui/theme/services/TabFocusProperty.h>
+#include <YvGui/theme/TabFocusProperty.h>
 
 #include <YvGui/theme/YvStyleConfigMgr.h>
 

@@ -1,9 +1,9 @@
-#include <YvGui/controls/edits/YvRangeLineEdit.h>
+#include <YvGui/controls/numbers/YvRangeLineEdit.h>
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/controls/edits/FieldSize_p.h>
-#include <YvGui/controls/edits/YvNumberLineEdit.h>
+#include <YvGui/controls/numbers/YvNumberLineEdit.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include <YvGui/controls/buttons/ButtonDropPlacement_p.h>
+#include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 
 #include <QScreen>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include <YvGui/controls/buttons/YvDropButton.h>
+#include <YvGui/controls/dropbuttons/YvDropButton.h>
 
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
-#include <YvGui/controls/buttons/ButtonDropPlacement_p.h>
+#include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
 #include <QPainter>

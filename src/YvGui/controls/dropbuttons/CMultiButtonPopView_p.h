@@ -1,6 +1,6 @@
 #pragma once
 
-#include <YvGui/controls/buttons/YvMultiSelectButton.h>
+#include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 
 #include <QModelIndex>
 

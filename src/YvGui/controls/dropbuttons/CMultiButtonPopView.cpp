@@ -1,4 +1,4 @@
-#include <YvGui/controls/buttons/CMultiButtonPopView_p.h>
+#include <YvGui/controls/dropbuttons/CMultiButtonPopView_p.h>
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>

@@ -1,4 +1,4 @@
-#include <YvGui/controls/edits/YvNumberLineEdit.h>
+#include <YvGui/controls/numbers/YvNumberLineEdit.h>
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
