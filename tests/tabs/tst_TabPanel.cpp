@@ -165,9 +165,9 @@ private slots:
         }
 
         Hover(panel.viewport(), panel.Cell(3));
-        QCOMPARE(CountPixels(panel, Token("status-warning-fg-1-normal")), 0);
+        QCOMPARE(CountPixels(panel, Token("status-warning-bg-1-normal")), 0);
         panel.SetFavoutite(3, Panel::Favourite);
-        QVERIFY(CountPixels(panel, Token("status-warning-fg-1-normal")) > 0);
+        QVERIFY(CountPixels(panel, Token("status-warning-bg-1-normal")) > 0);
 
         connect(&panel, &Panel::SignalFavoutiteChanged, [&] { panel.RemoveTab(3); });
         panel.Click(panel.Star(3));

@@ -133,6 +133,19 @@ private slots:
         QTRY_COMPARE(starred, QList<QVariantList>({{"B", "data B", 2}}));
     }
 
+    void anEntryDroppedBackStaysInItsFolder()
+    {
+        TilePanel entries("xyz", YvTabPanel::DragOut);
+        entries.SetFloatItem(m_source->Pages().ItemAt(2));
+        ShowAt(entries, {100, 500});
+        QVERIFY(TileDragger().Run(&entries, entries.Cell(0), m_target->viewport(), [&] {
+            MovePointer(entries.mapToGlobal(entries.rect().bottomRight() - QPoint(20, 20)));
+            LetGo();
+        }));
+        QTRY_COMPARE(entries.Order(), "yzx");
+        QCOMPARE(m_source->Order(), "AB[yzx]");
+    }
+
     void aTextFieldDoesNotSwallowTheTile()
     {
         QLineEdit field;

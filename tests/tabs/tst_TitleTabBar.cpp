@@ -66,6 +66,18 @@ private slots:
         QCOMPARE(IndicatorSpan(bar), (Ints{0, 99}));
     }
 
+    void theIndicatorJumpsWhenNoTabWasCurrent()
+    {
+        Bar bar("AB");
+        for (const bool visible : {false, true}) {
+            bar.SetTabVisible(0, visible);
+            bar.SetTabVisible(1, visible);
+        }
+        QCOMPARE(bar.CurrentTabIndex(), -1);
+        bar.SetCurrentTabIndex(1);
+        QCOMPARE(bar.property("indicatorPos"), kTabWidth);
+    }
+
     void insertionKeepsTheCurrentTab()
     {
         Bar bar("A");

@@ -301,7 +301,8 @@ void YvTitleTabBar::SetCurrentTabIndex(int index)
 {
     using Layout = YvTitleTabBarPrivate::Layout;
     const bool inMoreMenu = IsVisible(index) && m_d->m_tabs[index]->isHidden();
-    m_d->SetSelect(index, inMoreMenu || !m_d->m_animated ? Layout::Renew : Layout::Keep);
+    const bool slides = m_d->m_animated && m_d->TabAt(m_d->m_current);
+    m_d->SetSelect(index, inMoreMenu || !slides ? Layout::Renew : Layout::Keep);
 }
 
 int YvTitleTabBar::CurrentTabIndex() const

@@ -61,7 +61,7 @@ bool IsTextField(const QObject* target)
 /// Drags \a tile until it is dropped, and returns whether this application has taken it.
 bool RunDrag(YvTabPanel* source, const YvTabPanelItem& tile)
 {
-    const QPointer<QDrag> drag = new QDrag(source);
+    auto* drag = new QDrag(source);
     if (tile.IsCombine()) {
         drag->setMimeData(DragFormat::WriteFolder(tile.GetGroupName(), tile.Entries()).release());
     } else {
@@ -70,11 +70,17 @@ bool RunDrag(YvTabPanel* source, const YvTabPanelItem& tile)
             tile.Entry().icon.pixmap(source->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, source)));
     }
 
+    // Noted on the way, because neither the target nor the drag need outlive the drop.
+    bool overTaker = false;
+    const QObject whileRunning;
+    QObject::connect(drag, &QDrag::targetChanged, &whileRunning,
+                     [&overTaker](const QObject* target) { overTaker = target && !IsTextField(target); });
+
     if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction) {
         qDebug("InsertTab = dropAction == Qt::IgnoreAction");
         return false;
     }
-    return drag && drag->target() && !IsTextField(drag->target());
+    return overTaker;
 }
 
 } // namespace
@@ -335,6 +341,10 @@ void TileDrag::Drop(const QGraphicsSceneDragDropEvent* event)
     const int index = DropIndex(event->scenePos());
     const TabItemInfo tab = DragFormat::ReadTab(*event->mimeData());
     const TabMimeData* folder = DragFormat::AsFolder(*event->mimeData());
+    // A float panel's own tab has come back. Its folder would lose it at the next refill.
+    if (m_draggingOut && m_panel.m_floatItem && !folder)
+        m_panel.m_floatItem->InsertItem(index, tab);
+
     if (!folder)
         m_panel.m_owner->InsertTab(index, tab.icon, tab.strText, tab.strPluginID, {}, tab.strModuleName, tab.strDetail);
     else if (!folder->GetTabGroups().isEmpty())

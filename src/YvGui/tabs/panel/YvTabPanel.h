@@ -159,7 +159,8 @@ public:
 
     /// \name As another panel's float panel
     ///@{
-    /// The folder tile on show. Reordering tabs here, or dragging one out, changes it too.
+    /// The folder tile on show. Reordering tabs here, or dragging one out, changes it too; a tab
+    /// that is added here, or dropped from another panel, does not join it.
     void SetFloatItem(QGraphicsItem* item);
     /// The name of that folder.
     void SetGroupTabText(const QString& text);

@@ -1,5 +1,6 @@
 #include <YvGui/tabs/viewer/YvImageViewer.h>
 
+#include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/controls/buttons/YvFloatButton.h>
 #include <YvGui/dialogs/status/YvEmptyPage.h>
@@ -7,7 +8,7 @@
 #include <YvGui/tabs/viewer/YvImageViewerToolBar.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
-#include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace YVGUI {
@@ -56,12 +57,9 @@ YvImageViewer::YvImageViewer(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_d(std::make_unique<YvImageViewerPrivate>())
 {
-    SetUpForm(this, "YvImageViewer", kDefaultSize, tr("TestTag"));
-    auto* layout = MakeNamed<QHBoxLayout>("horizontalLayout", this);
-    layout->setSpacing(0);
-    layout->setContentsMargins({});
+    SetUpForm(this, "YvImageViewer", kDefaultSize, QCoreApplication::translate("YvImageViewer", "TestTag"));
     m_d->m_pictureArea = MakeNamed<YvImageGraphView>("wgtImageViewer", this);
-    layout->addWidget(m_d->m_pictureArea);
+    MakeRow("horizontalLayout", this)->addWidget(m_d->m_pictureArea);
 
     AddFloatingButtons();
     AddEmptyPage();

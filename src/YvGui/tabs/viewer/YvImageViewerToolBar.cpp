@@ -1,10 +1,11 @@
 #include <YvGui/tabs/viewer/YvImageViewerToolBar.h>
 
+#include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
-#include <QHBoxLayout>
+#include <QCoreApplication>
 
 namespace YVGUI {
 
@@ -28,17 +29,12 @@ YvImageViewerToolBar::YvImageViewerToolBar(QWidget* parent)
     : QWidget(parent)
     , m_d(std::make_unique<YvImageViewerToolBarPrivate>())
 {
-    SetUpForm(this, "YvImageViewerToolBar", kBarSize, tr("TestTag"));
-    auto* outer = MakeNamed<QHBoxLayout>("horizontalLayout", this);
-    outer->setSpacing(0);
-    outer->setContentsMargins({});
+    SetUpForm(this, "YvImageViewerToolBar", kBarSize, QCoreApplication::translate("YvImageViewerToolBar", "TestTag"));
 
     auto* background = MakeNamed<QWidget>("wgtToolBarBg", this);
     background->setFixedHeight(kBackgroundHeight);
-    outer->addWidget(background);
-    auto* row = MakeNamed<QHBoxLayout>("horizontalLayout_2", background);
-    row->setSpacing(kButtonSpacing);
-    row->setContentsMargins(kButtonMargins);
+    MakeRow("horizontalLayout", this)->addWidget(background);
+    auto* row = MakeRow("horizontalLayout_2", background, kButtonSpacing, kButtonMargins);
 
     const auto addButton = [&](const char* name, const char* icon, void (YvImageViewerToolBar::*slot)()) {
         auto* button = MakeNamed<YvGhostButton>(name, background);
