@@ -299,10 +299,13 @@ void CFilterPopView::showEvent(QShowEvent* event)
 
 void CFilterPopView::hideEvent(QHideEvent* event)
 {
+    const QPointer<CFilterPopView> alive = this;
+    emit sgnFilterViewHide(m_d->m_column);
+    if (!alive)
+        return;
     if (m_d->m_restoreOnHide && m_d->m_checkable)
         m_d->RestoreRows();
     QWidget::hideEvent(event);
-    emit sgnFilterViewHide(m_d->m_column);
 }
 
 void CFilterPopView::OnItemCheckChanged(bool bChecked)

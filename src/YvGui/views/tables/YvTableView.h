@@ -75,8 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    /// A left press opens the editor of a cell whose EditFlagsRole has Qt::ItemIsEditable. That is the
-    /// role under which a QStandardItem keeps its flags(), so setEditable() decides for those.
+    /// A left press opens the editor of a cell whose EditFlagsRole has Qt::ItemIsEditable. A standard item
+    /// keeps its flags() under that role once they are set, as those of a CStandardItem always are.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
