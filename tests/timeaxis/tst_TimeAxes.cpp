@@ -472,6 +472,17 @@ private slots:
         });
     }
 
+    void anOpenEndedRecordingShowsAtTheEarliestTimes()
+    {
+        WithAxis([](auto& rig) {
+            rig->InsertLevelColor(1, QColor(Qt::red));
+            rig->InsertTimeInterval(1, {0, std::numeric_limits<qint64>::max()});
+            rig->UpdatePlayIndicator(std::numeric_limits<qint64>::min());
+            QCOMPARE(rig->PosToTime(0), 0);
+            QCOMPARE(rig.Pixel(300), Qt::red);
+        });
+    }
+
     void aSlotMayStartOverOrDeleteTheAxis()
     {
         WithAxis([](auto& rig) {
@@ -484,9 +495,12 @@ private slots:
 
             rig->EnterOperMode(ModeCut);
             rig.ClickAt(200);
+            rig.MoveTo(300);
             connect(rig.axis, &Axis::sgnSelectSwitch, [&rig] { delete rig.axis; });
             rig.log.Take();
-            rig.ClickAt(300);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPoint(300, rig.BarY()), Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(rig.axis, &release);
+            QVERIFY(release.isAccepted());
             QCOMPARE(rig.log.Take("Interval|Release"), "");
         });
     }

@@ -275,6 +275,7 @@ private slots:
         QTest::newRow("long ticks that fall on no step") << 15 * kMinute << 5 << 2 << kHour << "M....M....";
         QTest::newRow("days") << kDay << 4 << 1 << 16 * kHour << "..D...D.";
         QTest::newRow("days in a half-hour zone") << kDay << 4 << 1 << 21 * kHour + 30 * kMinute << "...D...D";
+        QTest::newRow("divisions of an hour and a half") << 6 * kHour << 4 << 1 << 16 * kHour << ".M.M";
         QTest::newRow("no divisions") << kHour << 0 << 1 << qint64(0) << "";
         QTest::newRow("under a millisecond") << kSecond << 1001 << 1 << qint64(0) << "";
         QTest::newRow("negative") << -kHour << -4 << 1 << qint64(0) << "";

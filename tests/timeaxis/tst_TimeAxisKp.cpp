@@ -197,6 +197,11 @@ private slots:
         QCOMPARE(rig.Pixel(378, 36), Token("timeaxis-tag"));
         rig->ClearTagLock("a", 1);
         QVERIFY(rig.Pixel(300) != Qt::blue);
+
+        rig->SetStep(480);
+        rig->UpdatePlayIndicator(At(-100));
+        QCOMPARE(rig->GetTagLockInfo(At(9)), (Hits{{"a", 0}}));
+        QCOMPARE(rig->GetTagLockInfo(At(8)), Hits());
     }
 
     void theNameStripMovesWithTheRest()

@@ -385,25 +385,25 @@ void TimeAxisWidget::leaveEvent(QEvent*)
 void TimeAxisWidget::mousePressEvent(QMouseEvent* event)
 {
     m_d->OnPress(event);
-    m_d->SendReports();
+    m_d->SendReports(event);
 }
 
 void TimeAxisWidget::mouseMoveEvent(QMouseEvent* event)
 {
     m_d->OnMove(event);
-    m_d->SendReports();
+    m_d->SendReports(event);
 }
 
 void TimeAxisWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     m_d->OnRelease(event);
-    m_d->SendReports();
+    m_d->SendReports(event);
 }
 
 void TimeAxisWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_d->OnDoubleClick(event);
-    m_d->SendReports();
+    m_d->SendReports(event);
 }
 
 void TimeAxisWidget::wheelEvent(QWheelEvent* event)

@@ -21,7 +21,8 @@ class YvTimeCalendar;
 /// since the epoch, and all keys are the host's own; a key's colours serve every layer that uses it.
 /// Bad input, such as an invalid interval or colour, is ignored without a report.
 ///
-/// An axis emits once it has finished with an event, so a slot may call Init() or delete it.
+/// An axis emits once it has finished with an event, so a slot may call Init() or delete it. The
+/// exceptions are sgnMouseMove and sgnMouseLeave of YvTimeAxisKp, whose slots must use deleteLater().
 class YVGUI_EXPORT TimeAxisWidget : public QWidget, public TimeAxisTypes
 {
 public:

@@ -11,8 +11,6 @@ namespace YVGUI {
 
 using namespace Axis;
 
-Q_LOGGING_CATEGORY(timeAxisLog, "yvgui.timeaxis", QtInfoMsg)
-
 namespace {
 
 constexpr int kMaskBand = 7;
@@ -86,13 +84,15 @@ void TimeAxisWidgetPrivate::Restart(const TimeScaleModel& view, const AxisStyle&
     SetWidth(m_widget->width());
 }
 
-void TimeAxisWidgetPrivate::SendReports()
+void TimeAxisWidgetPrivate::SendReports(QEvent* event)
 {
     const QPointer<QWidget> alive(m_widget);
     for (const auto& report : std::exchange(m_reports, {})) {
         if (alive)
             report();
     }
+    if (!alive && event)
+        event->accept();
 }
 
 void TimeAxisWidgetPrivate::Invalidate()

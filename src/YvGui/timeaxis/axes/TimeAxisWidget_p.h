@@ -9,13 +9,9 @@
 
 #include <QBasicTimer>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 
 namespace YVGUI {
-
-/// Diagnostics, off unless the host enables "yvgui.timeaxis.debug".
-Q_DECLARE_LOGGING_CATEGORY(timeAxisLog)
 
 /// The state of an axis, and those steps of its event handling that emit nothing. AxisInput adds
 /// the steps that do, and each axis's own private class puts them in its order.
@@ -33,8 +29,9 @@ public:
     /// What every Init() does. The skin is applied on top of \a style.
     void Restart(const Axis::TimeScaleModel& view, const Axis::AxisStyle& style, QLabel* indicator);
 
-    /// Emits what the handlers have queued, for as long as the axis survives it.
-    void SendReports();
+    /// Emits what the handlers have queued, for as long as the axis survives it. If it does
+    /// not, \a event is accepted: to pass it on, Qt would ask the deleted axis for its parent.
+    void SendReports(QEvent* event = nullptr);
 
     /// Has the cached picture painted anew, and the axis with it.
     void Invalidate();

@@ -3,6 +3,8 @@
 #include <YvGui/timeaxis/axes/MarkedAxisInput_p.h>
 #include <YvGui/timeaxis/parts/YvPlayIndicator.h>
 
+#include <QDebug>
+
 namespace YVGUI {
 
 using namespace Axis;
@@ -97,7 +99,7 @@ AxisLayout YvTimeAxisExPrivate::Layout() const
 void YvTimeAxisExPrivate::StartZoom(double anchorX, int steps)
 {
     if (StartTimedZoom(m_own.zoom, anchorX, steps)) {
-        qCDebug(timeAxisLog) << "_d_scale m_dstScaleGear=" << m_own.zoom.ToGear()
+        qDebug() << "_d_scale m_dstScaleGear=" << m_own.zoom.ToGear()
                              << ",dstScaleSteps=" << m_core.scale.GetStep() + steps;
     }
 }
@@ -108,7 +110,7 @@ void YvTimeAxisExPrivate::OnZoomTick()
     const TimedZoom::Tick tick = zoom.Advance(SteadyNow());
     const bool zoomed = m_core.scale.ZoomBySteps(m_core.zoomAnchorX, tick.steps) != 0;
     if (!tick.finished) {
-        qCDebug(timeAxisLog) << "timerEvent progress=" << zoom.Progress() << ",iScaleStep=" << zoom.StepsDone()
+        qDebug() << "timerEvent progress=" << zoom.Progress() << ",iScaleStep=" << zoom.StepsDone()
                              << ",m_iLastScaleSteps=" << zoom.StepsDone() - tick.steps;
         return UpdateIf(zoomed);
     }

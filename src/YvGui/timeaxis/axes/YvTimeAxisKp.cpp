@@ -3,8 +3,11 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/timeaxis/parts/YvPlayIndicator.h>
 
+#include <QDebug>
 #include <QFile>
 #include <QStyle>
+
+#include <cmath>
 
 namespace YVGUI {
 
@@ -33,12 +36,12 @@ AxisTraits Traits()
 
 void LoadOwnStyleSheet(QWidget* axis)
 {
-    qCDebug(timeAxisLog) << "own style sheet:" << axis->styleSheet().left(kLoggedSheetLength)
+    qDebug() << "own style sheet:" << axis->styleSheet().left(kLoggedSheetLength)
                          << "styled by sheets:" << axis->style()->inherits("QStyleSheetStyle");
     QFile sheet(QStringLiteral(":/Style/CSS/TimeAxisKp.css"));
     if (sheet.open(QIODevice::ReadOnly)) {
         axis->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        qCDebug(timeAxisLog) << "load success,file size:" << sheet.size();
+        qDebug() << "load success,file size:" << sheet.size();
     } else {
         qDebug() << "load faild,error:" << sheet.errorString();
     }
@@ -105,7 +108,7 @@ void YvTimeAxisKp::ClearTagLock(const QVariant& id, int type)
 
 QList<QPair<QVariant, int>> YvTimeAxisKp::GetTagLockInfo(qint64 time) const
 {
-    const QPoint point(ToPixel(TimeToPos(time)), m_d->Layout().bars.top);
+    const QPointF point(std::trunc(TimeToPos(time)), m_d->Layout().bars.top);
     QList<QPair<QVariant, int>> hits;
     for (const TagLockEntry& entry : d_func()->m_own.tagLocks.Entries()) {
         if (entry.IsTag() ? d_func()->TagIconRect(entry.llTagTime).contains(point) : entry.invRange.contain(time) == 0)

@@ -78,9 +78,9 @@ Edge YvTimeAxisKpPrivate::EdgeAt(const QPointF& position) const
 {
     if (!m_core.mode.Is(ModeBoxSelect))
         return AxisInput::EdgeAt(position);
-    if (BoxEdgeRect(Edge::Left).contains(position.toPoint()))
+    if (BoxEdgeRect(Edge::Left).contains(position))
         return Edge::Left;
-    return BoxEdgeRect(Edge::Right).contains(position.toPoint()) ? Edge::Right : Edge::None;
+    return BoxEdgeRect(Edge::Right).contains(position) ? Edge::Right : Edge::None;
 }
 
 bool YvTimeAxisKpPrivate::Drag(const QMouseEvent* event)
@@ -181,12 +181,8 @@ void YvTimeAxisKpPrivate::ReportBoxEdges()
 {
     if (!m_core.mode.Is(ModeBoxSelect))
         return;
-    const auto isOutside = [this](Edge edge) {
-        const QRectF icon = BoxEdgeRect(edge);
-        return icon.right() < 0 || icon.left() > m_axis->width();
-    };
-    Report(&YvTimeAxisKp::sgnBoxSelLeftDisappear, isOutside(Edge::Left));
-    Report(&YvTimeAxisKp::sgnBoxSelRightDisappear, isOutside(Edge::Right));
+    Report(&YvTimeAxisKp::sgnBoxSelLeftDisappear, IsBoxSelEdgeOutside(Edge::Left));
+    Report(&YvTimeAxisKp::sgnBoxSelRightDisappear, IsBoxSelEdgeOutside(Edge::Right));
 }
 
 void YvTimeAxisKpPrivate::ReportBorderDrop()

@@ -71,7 +71,7 @@ QRectF YvTimeAxisKpPrivate::SubAxisNameRect() const
 
 QRectF YvTimeAxisKpPrivate::TagIconRect(qint64 time) const
 {
-    return {QPointF(NearScreen(m_core.Mapping().X(time)) - kTagIconSize.width() * 0.5, Layout().bars.top),
+    return {QPointF(m_core.Mapping().X(time) - kTagIconSize.width() * 0.5, Layout().bars.top),
             kTagIconSize};
 }
 
@@ -81,12 +81,18 @@ QRectF YvTimeAxisKpPrivate::BoxSelRect() const
     return Layout().bars.Between(mapping.X(m_core.mode.box.start), mapping.X(m_core.mode.box.end));
 }
 
-QRect YvTimeAxisKpPrivate::BoxEdgeRect(Edge edge) const
+QRectF YvTimeAxisKpPrivate::BoxEdgeRect(Edge edge) const
 {
     const bool isLeft = edge == Edge::Left;
     const double x = m_core.Mapping().X(isLeft ? m_core.mode.box.start : m_core.mode.box.end);
     const QPixmap& icon = isLeft ? m_style.maskLeftBorderIcon : m_style.maskRightBorderIcon;
     return BorderIconRect(icon, std::round(x), IconPlace::OnBorder, Layout().bars);
+}
+
+bool YvTimeAxisKpPrivate::IsBoxSelEdgeOutside(Edge edge) const
+{
+    const QRectF icon = BoxEdgeRect(edge);
+    return icon.right() < 0 || icon.left() > m_axis->width();
 }
 
 QString YvTimeAxisKpPrivate::TimeText(qint64 time) const
@@ -255,8 +261,8 @@ void YvTimeAxisKpPrivate::PaintBox(OverlayPainter& painter) const
     const Span& box = m_core.mode.box;
     const Band& bars = painter.Layout().bars;
     painter.FillRange(box, bars, m_style.selectRegionColor);
-    painter.drawPixmap(BoxEdgeRect(Edge::Left), m_style.maskLeftBorderIcon);
-    painter.drawPixmap(BoxEdgeRect(Edge::Right), m_style.maskRightBorderIcon);
+    painter.drawPixmap(BoxEdgeRect(Edge::Left).toRect(), m_style.maskLeftBorderIcon);
+    painter.drawPixmap(BoxEdgeRect(Edge::Right).toRect(), m_style.maskRightBorderIcon);
 
     const int left = ToPixel(painter.X(box.start) + kBoxLineInset);
     const int right = ToPixel(painter.X(box.end) - kBoxLineInset);

@@ -89,7 +89,8 @@ private:
     Axis::Band SubAxisBand() const;
     QRectF NameRect() const;
     QRectF BoxSelRect() const;
-    QRect BoxEdgeRect(Axis::Edge edge) const;
+    QRectF BoxEdgeRect(Axis::Edge edge) const;
+    bool IsBoxSelEdgeOutside(Axis::Edge edge) const;
     Axis::RulerLook Ruler(const Axis::Canvas& canvas) const;
 
     void PaintRegions(QPainter& painter, double width) const override;

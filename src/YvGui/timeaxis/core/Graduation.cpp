@@ -21,7 +21,7 @@ std::vector<Tick> WalkGraduation(const ScaleGear& gear, const Span& window, qint
     const qint64 stride = std::min(minor, kHour);
 
     std::vector<Tick> ticks;
-    for (qint64 time = window.start - DayPhase(window.start, dayAnchor) % minor; time < window.end; time += stride) {
+    for (qint64 time = window.start - DayPhase(window.start, dayAnchor) % stride; time < window.end; time += stride) {
         if (time < window.start)
             continue;
         const qint64 phase = DayPhase(time, dayAnchor);

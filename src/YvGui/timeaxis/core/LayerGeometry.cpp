@@ -41,9 +41,8 @@ void AppendRun(ColumnRuns& runs, int first, int end)
 ColumnRuns CoveredColumns(const SpanList& list, const TimeMapping& mapping, int columnCount)
 {
     const Spans& spans = list.Items();
-    const auto offset = [&mapping](qint64 time) { return static_cast<double>(time - mapping.origin); };
     const auto columnAfter = [&](int column, qint64 time) {
-        return std::clamp(ToPixel(offset(time) / mapping.msPerPixel + 0.5), column + 1, columnCount);
+        return std::clamp(ToPixel(mapping.Offset(time) / mapping.msPerPixel + 0.5), column + 1, columnCount);
     };
 
     ColumnRuns runs;
@@ -52,10 +51,10 @@ ColumnRuns CoveredColumns(const SpanList& list, const TimeMapping& mapping, int 
     for (int column = 0; column < columnCount;) {
         const double centre = (column + 0.5) * mapping.msPerPixel;
         const auto from = next;
-        next = Gallop(from, spans.end(), lastLeap, [&](const Span& span) { return offset(span.start) < centre; });
+        next = Gallop(from, spans.end(), lastLeap, [&](const Span& span) { return mapping.Offset(span.start) < centre; });
         lastLeap = next - from;
 
-        if (next != spans.begin() && offset(std::prev(next)->end) >= centre) {
+        if (next != spans.begin() && mapping.Offset(std::prev(next)->end) >= centre) {
             const int end = columnAfter(column, std::prev(next)->end);
             AppendRun(runs, std::exchange(column, end), end);
         } else {

@@ -12,7 +12,7 @@ double TimeMapping::X(qint64 time) const
     constexpr double kRoundingError = 1e-10;
     if (msPerPixel == 0)
         return 0;
-    const double x = static_cast<double>(time - origin) / msPerPixel;
+    const double x = Offset(time) / msPerPixel;
     const double pixel = std::floor(x + 0.5);
     return std::abs(x - pixel) < kRoundingError ? pixel : x;
 }

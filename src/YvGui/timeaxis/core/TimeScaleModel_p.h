@@ -47,7 +47,7 @@ public:
     /// Drags the times by \a dx pixels, and by a millisecond at least.
     void PanByPixels(double dx);
     void PanByMs(qint64 delta);
-    void CentreOn(qint64 time) { PanByMs(time - Centre()); }
+    void CentreOn(qint64 time) { PanByMs(std::clamp<qint64>(time, 0, kLatestTime) - Centre()); }
 
     /// Zooms in by \a steps, or as far as the table goes, keeping the time at \a anchorX. Returns the steps taken.
     int ZoomBySteps(double anchorX, int steps);

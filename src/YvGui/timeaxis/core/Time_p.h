@@ -43,6 +43,8 @@ struct TimeMapping
     qint64 origin = 0;
     double msPerPixel = 0;
 
+    /// The milliseconds from the origin to \a time, which may be the largest number there is.
+    double Offset(qint64 time) const { return static_cast<double>(time) - static_cast<double>(origin); }
     /// A time that is on a pixel but for rounding errors gives exactly that pixel.
     double X(qint64 time) const;
     qint64 TimeAt(double x) const;
