@@ -37,11 +37,11 @@ void ShowSampleFindings(Axis* axis)
     QList<qint64> events;
     for (int camera = 0; camera < 60; ++camera) {
         for (const Interval& motion : SampleRecordings(camera, SampleDay(), 1)) {
-            if (motion.start > TimeOfDay(2) && motion.start < TimeOfDay(11))
+            if (motion.start > TimeOfDay(2) && motion.start < TimeOfDay(10))
                 events << motion.start;
         }
     }
-    axis->InsertSummaryInterval(Summary, Events, {TimeOfDay(2), TimeOfDay(11), events});
+    axis->InsertSummaryInterval(Summary, Events, {TimeOfDay(2), TimeOfDay(10), events});
     for (const double hour : {13.2, 14.5, 17.1, 21.0})
         axis->InsertIntelligentInterval(Hits, {TimeOfDay(hour), TimeOfDay(hour + 0.4)});
 }

@@ -108,7 +108,8 @@ Axis* AddSampleAxis(Section* section, const QString& caption, int camera,
 {
     auto* axis = new Axis(section);
     section->AddWidget(axis, caption);
-    axis->Init(TimeOfDay(0), TimeOfDay(24), true);
+    // From an odd hour, so that no label is cut in two by an edge or by the play line.
+    axis->Init(TimeOfDay(-1), TimeOfDay(23), true);
     LoadRecordings(axis, camera, SampleDay());
     if constexpr (!std::is_same_v<typename Axis::IntervalType, IntervalEx>)
         axis->SetCalendarEnable(false);
@@ -121,7 +122,8 @@ template<typename Axis>
 void AddSampleModes(Section* section)
 {
     auto* cut = AddSampleAxis<Axis>(section, "Cut", 1, Axis::ModeCut);
-    WhenPlaced(cut, [cut] { cut->AdjustCurrentOperInterval({TimeOfDay(8.5), TimeOfDay(13)}); });
+    cut->setAttribute(Axis::AttrAlwaysShowTimeText);
+    WhenPlaced(cut, [cut] { cut->AdjustCurrentOperInterval({TimeOfDay(12.5), TimeOfDay(17)}); });
     AddSampleAxis<Axis>(section, "Mask", 2, Axis::ModeMask);
     AddSampleAxis<Axis>(section, "Bubbles", 3, Axis::ModeBubble);
 }

@@ -3,6 +3,7 @@
 #include <YvGui/timeaxis/axes/YvTimeAxisEx.h>
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -17,8 +18,13 @@ void GiveTimeLabel(YvTimeAxisEx* axis)
     auto* label = new QLabel(axis);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setGeometry(0, axis->GetTimeRegionHeight(), 200, axis->GetUtilRegionHeight());
+    label->setFixedHeight(axis->GetUtilRegionHeight());
     axis->SetTimeLabel(label);
+
+    // At the lower edge, also when a mode makes the axis taller.
+    auto* layout = new QVBoxLayout(axis);
+    layout->setContentsMargins({});
+    layout->addWidget(label, 0, Qt::AlignBottom);
 }
 
 void StartDay(YvTimeAxisEx* axis, const QDate& day)
@@ -39,14 +45,14 @@ void Build(Page& page)
         ->AddWidget(desk);
     desk->Serve(axis);
     ServeMarks(desk, axis);
-    desk->Open(TimeOfDay(12));
+    desk->Open(TimeOfDay(11));
     GiveTimeLabel(axis);
 
     Section* modes = page.AddSection("Modes and layers");
     AddSampleModes<YvTimeAxisEx>(modes);
-    auto* findings = AddSampleAxis<YvTimeAxisEx>(modes, "Summary", 4);
-    ShowSampleFindings(findings);
-    GiveTimeLabel(findings);
+    ShowSampleFindings(AddSampleAxis<YvTimeAxisEx>(modes, "Summary", 4));
+    for (YvTimeAxisEx* sample : modes->findChildren<YvTimeAxisEx*>())
+        GiveTimeLabel(sample);
 }
 
 const PageRegistration registration("timeaxis/ex", "Time axis Ex",

@@ -14,6 +14,8 @@ namespace {
 constexpr int kChannels = 3;
 constexpr int kTag = 0;
 constexpr int kLock = 1;
+/// Bars are painted over a channel's name. At this hour it lies before the first of them.
+constexpr int kPlayHour = 9;
 
 void AddMark(YvTimeAxisKp* axis, const IntervalKp& range, int type)
 {
@@ -49,7 +51,7 @@ void AddPlayback(Page& page)
         ->AddWidget(desk);
     desk->Serve(axis);
     desk->ServeCalendar(axis);
-    desk->Open(TimeOfDay(12));
+    desk->Open(TimeOfDay(kPlayHour));
 
     QObject::connect(axis, &YvTimeAxisKp::sgnTagInterval, axis,
                      [axis](IntervalKp range) { AddMark(axis, range, kTag); });
@@ -71,6 +73,7 @@ void AddGroup(Page& page)
     for (int camera = 1; camera <= kChannels; ++camera) {
         auto* axis = AddSampleAxis<YvTimeAxisKp>(section, {}, camera);
         axis->SetDisplayName(SampleSceneName(camera));
+        axis->UpdatePlayIndicator(TimeOfDay(kPlayHour));
         axes << axis;
     }
     KeepInStep(axes, section);
