@@ -380,7 +380,7 @@ private slots:
     {
         TimeScaleModel model = Model(g_scaleGearTableEx, kDay);
         AxisCache cache;
-        const auto rebuilds = [&] { return cache.Ensure(model, 10, 1, {}, [](QPainter&, const Canvas&) {}); };
+        const auto rebuilds = [&] { return cache.RebuildCache(model, 10, 1, {}, [](QPainter&, const Canvas&) {}); };
         QVERIFY(rebuilds());
         model.PanByMs(kDay);
         QVERIFY(!rebuilds());

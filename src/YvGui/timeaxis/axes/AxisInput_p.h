@@ -15,7 +15,7 @@ class AxisInput : public TimeAxisWidgetPrivate
 public:
     AxisInput(Widget* axis, const Axis::AxisTraits& traits)
         : TimeAxisWidgetPrivate(axis, traits)
-        , m_axis(axis)
+        , m_pAxis(axis)
     {
     }
 
@@ -32,7 +32,7 @@ protected:
     template<typename Signal, typename... Arguments>
     void Report(Signal signal, Arguments... arguments)
     {
-        m_reports.push_back([axis = m_axis, signal, arguments...] { emit(axis->*signal)(arguments...); });
+        m_reports.push_back([axis = m_pAxis, signal, arguments...] { emit(axis->*signal)(arguments...); });
     }
 
     void ReportPress(QMouseEvent* event);
@@ -51,7 +51,7 @@ protected:
     virtual PickSignal CommitSignal() const;
     virtual void GlideBy(double dx) { m_core.scale.PanByPixels(dx); }
 
-    Widget* const m_axis;
+    Widget* const m_pAxis;
 
 private:
     /// False if the release is used up.
@@ -65,10 +65,10 @@ void AxisInput<Widget>::OnLeave()
 {
     if (YieldsToToolWidget())
         return;
-    m_axis->setCursor(Qt::ArrowCursor);
+    m_pAxis->setCursor(Qt::ArrowCursor);
     m_core.locks.hovered = m_core.tags.hovered = 0;
     m_core.pointer.inside = false;
-    m_axis->update();
+    m_pAxis->update();
     Report(&Widget::sgnMouseLeave);
 }
 
@@ -100,8 +100,8 @@ bool AxisInput<Widget>::ReleaseLeftButton(const QMouseEvent* event)
 {
     const bool wasDragging = std::exchange(m_core.pointer.pressed, false);
     if (wasDragging && m_core.glideEnabled && m_core.glide.Release(Axis::SteadyNow()))
-        m_glideTimer.start(kFrameMs, m_axis);
-    m_axis->update();
+        m_inertiaTimer.start(kFrameMs, m_pAxis);
+    m_pAxis->update();
     if (ClickMarks())
         return false;
 
@@ -136,10 +136,10 @@ void AxisInput<Widget>::OnGlideTick()
 {
     if (const auto dx = m_core.glide.Advance(Axis::SteadyNow())) {
         GlideBy(*dx);
-        m_axis->update();
+        m_pAxis->update();
         Report(&Widget::sgnMouseMove, m_core.TimeAt(m_core.pointer.position.x()));
     } else {
-        m_glideTimer.stop();
+        m_inertiaTimer.stop();
         ReportSeek();
     }
 }
@@ -182,7 +182,7 @@ void AxisInput<Widget>::Hover(const QMouseEvent* event, Qt::CursorShape bubbleCu
         m_core.mode.StretchTo(time);
         Report(&Widget::sgnSelectChanged, time);
     } else if (EdgeAt(event->localPos()) != Axis::Edge::None) {
-        m_axis->setCursor(Qt::SizeHorCursor);
+        m_pAxis->setCursor(Qt::SizeHorCursor);
     } else if (HasBordersToDrag()) {
         SetHandCursor(m_core.mode.Is(ModeBubble) ? bubbleCursor : m_core.traits.restCursor);
     }
@@ -191,8 +191,8 @@ void AxisInput<Widget>::Hover(const QMouseEvent* event, Qt::CursorShape bubbleCu
 template<typename Widget>
 void AxisInput<Widget>::OpenCalendar(Axis::CalendarButton::Look look)
 {
-    if (m_calendar.Open(m_axis, look)) {
-        const auto relay = [this](auto from, auto to) { QObject::connect(m_calendar.Calendar(), from, m_axis, to); };
+    if (m_calendar.ShowCalendar(m_pAxis, look)) {
+        const auto relay = [this](auto from, auto to) { QObject::connect(m_calendar.Calendar(), from, m_pAxis, to); };
         relay(&YvTimeCalendar::SgnCalendarHide, &Widget::SgnCalendarOkBtnClick);
         relay(&YvTimeCalendar::SgnYearMonthChanged, &Widget::SgnYearMonthChanged);
         relay(&YvTimeCalendar::SgnCellDoubleClicked, &Widget::SgnCellDoubleClicked);
@@ -234,7 +234,7 @@ void AxisInput<Widget>::CancelPick()
 {
     m_core.mode.pickOpen = false;
     m_core.mode.range = {};
-    m_axis->update();
+    m_pAxis->update();
     Report(&Widget::sgnSelectSwitch, false, false, 0, 0, IntervalType());
 }
 
@@ -250,14 +250,14 @@ void AxisInput<Widget>::ClickPick(const QMouseEvent* event)
     }
     mode.pickOpen = opens;
     mode.StretchTo(TimeAt(event));
-    const IntervalType picked = m_axis->GetinvOper();
+    const IntervalType picked = m_pAxis->GetinvOper();
     Report(&Widget::sgnSelectSwitch, opens, !opens, mode.anchor, TimeAt(event), picked);
     if (opens)
         return;
 
     SetPickCursor(false);
     // A slot of sgnSelectSwitch may still adjust the range, or may leave the mode.
-    m_reports.push_back([axis = m_axis, signal = CommitSignal(), picked, pickedIn = mode.Value()] {
+    m_reports.push_back([axis = m_pAxis, signal = CommitSignal(), picked, pickedIn = mode.Value()] {
         emit(axis->*signal)(axis->CurrentMode() == pickedIn ? axis->GetinvOper() : picked);
     });
 }

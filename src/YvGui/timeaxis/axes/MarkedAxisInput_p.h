@@ -43,7 +43,7 @@ public:
         HoverMarks(m_core.tags, TagHitSize(), event->pos());
         HoverMarks(m_core.locks, m_style.markTimeLockIcon.size(), event->pos());
         m_core.pointer.position = event->localPos();
-        this->m_axis->update();
+        this->m_pAxis->update();
         event->ignore();
     }
 

@@ -261,12 +261,12 @@ void TimeAxisWidget::UpdateBubbleInfo(const BubbleInfoMap& bubbles)
 
 void TimeAxisWidget::EnableBubbleDrag(bool on)
 {
-    m_d->m_bubbleDragEnabled = on;
+    m_d->m_bBubbleDragEnable = on;
 }
 
 bool TimeAxisWidget::GetBubbleDragEnable() const
 {
-    return m_d->m_bubbleDragEnabled;
+    return m_d->m_bBubbleDragEnable;
 }
 
 void TimeAxisWidget::SetBubbleDragRange(qint64 earliest, qint64 latest)
@@ -286,7 +286,7 @@ bool TimeAxisWidget::IsBubbleRightHover(qint64 time) const
 
 void TimeAxisWidget::SetVelk5Enable(bool on)
 {
-    m_d->m_velk5 = on;
+    m_d->m_bVelk5 = on;
 }
 
 bool TimeAxisWidget::MouseInSeekBtn(QPoint position) const
@@ -306,12 +306,12 @@ YvTimeCalendar* TimeAxisWidget::GetCalendar() const
 
 void TimeAxisWidget::setAttribute(StateAttribute attribute)
 {
-    m_d->m_attributes |= BitOf(attribute);
+    m_d->m_iAttributes |= BitOf(attribute);
 }
 
 bool TimeAxisWidget::testAttibute(StateAttribute attribute) const
 {
-    return (m_d->m_attributes & BitOf(attribute)) != 0;
+    return (m_d->m_iAttributes & BitOf(attribute)) != 0;
 }
 
 void TimeAxisWidget::SetIsSupportShowToolWgtInTimeBar(bool on)
@@ -415,7 +415,7 @@ void TimeAxisWidget::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_d->m_zoomTimer.timerId())
         m_d->OnZoomTick();
-    else if (event->timerId() == m_d->m_glideTimer.timerId())
+    else if (event->timerId() == m_d->m_inertiaTimer.timerId())
         m_d->OnGlideTick();
     m_d->SendReports();
 }

@@ -66,16 +66,16 @@ TimeAxisWidgetPrivate::TimeAxisWidgetPrivate(TimeAxisWidget* widget, const AxisT
 void TimeAxisWidgetPrivate::Restart(const TimeScaleModel& view, const AxisStyle& style, QLabel* indicator)
 {
     m_zoomTimer.stop();
-    m_glideTimer.stop();
+    m_inertiaTimer.stop();
     m_core.Reset(view);
     m_calendar.Reset();
     m_seekIconPath.clear();
 
-    if (m_indicator) {
-        m_indicator->setObjectName({});
-        m_indicator->deleteLater();
+    if (m_pPlayIndicator) {
+        m_pPlayIndicator->setObjectName({});
+        m_pPlayIndicator->deleteLater();
     }
-    m_indicator = indicator;
+    m_pPlayIndicator = indicator;
     indicator->setObjectName(QStringLiteral("m_pPlayIndicator"));
     indicator->hide();
 
@@ -143,11 +143,11 @@ void TimeAxisWidgetPrivate::ReserveToolBand()
 
 void TimeAxisWidgetPrivate::UpdateIndicatorText() const
 {
-    if (!m_indicator)
+    if (!m_pPlayIndicator)
         return;
-    const int width = m_core.traits.indicatorWidth != 0 ? m_core.traits.indicatorWidth : m_indicator->width();
-    m_indicator->setText(TimeText(m_core.scale.Centre()));
-    m_indicator->move((m_widget->width() - width) / 2, m_indicator->y());
+    const int width = m_core.traits.indicatorWidth != 0 ? m_core.traits.indicatorWidth : m_pPlayIndicator->width();
+    m_pPlayIndicator->setText(TimeText(m_core.scale.Centre()));
+    m_pPlayIndicator->move((m_widget->width() - width) / 2, m_pPlayIndicator->y());
 }
 
 QString TimeAxisWidgetPrivate::TimeText(qint64 time) const
@@ -257,7 +257,7 @@ bool TimeAxisWidgetPrivate::YieldsToToolWidget(const QPoint& screenPosition) con
 
 bool TimeAxisWidgetPrivate::YieldsToSeekButton(const QPoint& position) const
 {
-    const bool hit = m_velk5 && m_widget->MouseInSeekBtn(position);
+    const bool hit = m_bVelk5 && m_widget->MouseInSeekBtn(position);
     if (hit)
         m_widget->setCursor(Qt::ArrowCursor);
     return hit;
@@ -273,7 +273,7 @@ QRect TimeAxisWidgetPrivate::SeekButton(const QFontMetrics& metrics) const
 
 void TimeAxisWidgetPrivate::SetHandCursor(Qt::CursorShape hand) const
 {
-    m_widget->setCursor(m_velk5 ? Qt::IBeamCursor : hand);
+    m_widget->setCursor(m_bVelk5 ? Qt::IBeamCursor : hand);
 }
 
 void TimeAxisWidgetPrivate::SetPickCursor(bool pressed) const
@@ -309,7 +309,7 @@ Edge TimeAxisWidgetPrivate::EdgeAt(const QPointF& position) const
 bool TimeAxisWidgetPrivate::HasBordersToDrag() const
 {
     const ModeState& mode = m_core.mode;
-    return mode.Is(ModeMask) || mode.Is(ModeBoxSelect) || (mode.Is(ModeBubble) && m_bubbleDragEnabled);
+    return mode.Is(ModeMask) || mode.Is(ModeBoxSelect) || (mode.Is(ModeBubble) && m_bBubbleDragEnable);
 }
 
 void TimeAxisWidgetPrivate::BeginDrag(const QMouseEvent* event)
@@ -317,13 +317,13 @@ void TimeAxisWidgetPrivate::BeginDrag(const QMouseEvent* event)
     m_core.pointer.pressed = true;
     m_core.StartPressAt(event->screenPos());
     m_core.glide.Grab(SteadyNow());
-    m_glideTimer.stop();
+    m_inertiaTimer.stop();
 
     ModeState& mode = m_core.mode;
     mode.held = EdgeAt(event->localPos());
     if (mode.ShowsPick())
         SetPickCursor(true);
-    else if (!mode.Picks() && mode.held == Edge::None && !(mode.Is(ModeBubble) && m_bubbleDragEnabled))
+    else if (!mode.Picks() && mode.held == Edge::None && !(mode.Is(ModeBubble) && m_bBubbleDragEnable))
         SetHandCursor(m_core.traits.dragCursor);
 }
 
@@ -343,12 +343,13 @@ qint64 TimeAxisWidgetPrivate::TimeAtScreen(const QPointF& position) const
 void TimeAxisWidgetPrivate::OnPaint()
 {
     const bool hasTimes = !m_core.scale.IsEmpty();
-    const bool cacheIsNew = m_cache.Ensure(m_core.scale, m_style.Height(), m_widget->devicePixelRatioF(),
-                                           m_style.baseColor, [&](QPainter& painter, const Canvas& canvas) {
-                                               PaintRegions(painter, CacheWidth());
-                                               if (hasTimes)
-                                                   PaintContents(painter, canvas);
-                                           });
+    const auto paintCache = [&](QPainter& painter, const Canvas& canvas) {
+        PaintRegions(painter, CacheWidth());
+        if (hasTimes)
+            PaintContents(painter, canvas);
+    };
+    const bool cacheIsNew = m_cache.RebuildCache(m_core.scale, m_style.Height(), m_widget->devicePixelRatioF(),
+                                                 m_style.baseColor, paintCache);
 
     OverlayPainter painter(m_widget, m_core, m_style, Layout());
     if (hasTimes)

@@ -80,14 +80,14 @@ public:
     Axis::AxisStyle m_style;
     Axis::AxisCache m_cache;
     QBasicTimer m_zoomTimer;
-    QBasicTimer m_glideTimer;
+    QBasicTimer m_inertiaTimer;
 
     // These outlast Init().
     Axis::ToolWidgets m_tools;
     Axis::CalendarButton m_calendar;
-    bool m_velk5 = false;
-    quint32 m_attributes = 0;
-    bool m_bubbleDragEnabled = false;
+    bool m_bVelk5 = false;
+    quint32 m_iAttributes = 0;
+    bool m_bBubbleDragEnable = false;
     Axis::Span m_bubbleDragRange{-1, -1};
 
 protected:
@@ -121,7 +121,7 @@ protected:
     /// Whether the ruler counts days from the start of the axis.
     bool CountsDays() const;
     bool ShowsCentre() const;
-    bool ShowsSeekIcon() const { return m_velk5 && !m_core.records.segments.empty(); }
+    bool ShowsSeekIcon() const { return m_bVelk5 && !m_core.records.segments.empty(); }
     const QPixmap& SeekIcon();
     QString PointerText() const { return TimeText(m_core.TimeAt(m_core.pointer.position.x())); }
 
@@ -133,7 +133,7 @@ private:
     void OpenBand();
 
     int m_timeHeightWithBand = 0;
-    QPointer<QLabel> m_indicator;
+    QPointer<QLabel> m_pPlayIndicator;
     QString m_seekIconPath;
     QPixmap m_seekIcon;
 };

@@ -98,7 +98,7 @@ void YvTimeAxisPrivate::StartZoom(double anchorX, int steps)
     if (!m_own.zoom.IsPending())
         m_zoomTimer.stop();
     else if (!m_zoomTimer.isActive())
-        m_zoomTimer.start(0, m_axis);
+        m_zoomTimer.start(0, m_pAxis);
 }
 
 void YvTimeAxisPrivate::OnZoomTick()
@@ -107,7 +107,7 @@ void YvTimeAxisPrivate::OnZoomTick()
     if (m_core.scale.ZoomBySteps(m_core.zoomAnchorX, tick.steps) != 0 || tick.late) {
         if (m_core.playTime >= 1)
             m_core.FollowPlayTime();
-        m_axis->update();
+        m_pAxis->update();
         Report(&YvTimeAxis::sgnScaleValueChange, ReportedStep());
     } else {
         m_own.zoom.Cancel();
@@ -150,7 +150,7 @@ void YvTimeAxisPrivate::Drag(const QMouseEvent* event)
         TrackDay();
     } else if (mode.Is(ModeMask)) {
         mode.DragMask(TimeAt(event));
-    } else if (m_bubbleDragEnabled) {
+    } else if (m_bBubbleDragEnable) {
         const Span reach = ReachOfEdge(mode.bubble, mode.held, kLongestBubbleRange);
         DragEdge(mode.bubble, mode.held, std::clamp(TimeAt(event), reach.start, reach.end), reach);
     }
@@ -183,7 +183,7 @@ void YvTimeAxisPrivate::PaintContents(QPainter& painter, const Canvas& canvas) c
     const AxisLayout layout = Layout();
     RulerLook look(m_style, layout, {layout.time.Bottom() - kLabelHeight, kLabelHeight}, kDayAnchor + ZoneOffset());
     if (CountsDays())
-        look.CountDaysFrom(canvas.window, m_axis->font());
+        look.CountDaysFrom(canvas.window, m_pAxis->font());
     DrawGraduation(painter, look, canvas, m_core.scale.CurrentGear());
 
     const LayerPainter layers(painter, canvas, layout, m_core.records);

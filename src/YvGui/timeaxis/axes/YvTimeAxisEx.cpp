@@ -66,12 +66,12 @@ public:
         int heightScale = 1;
     } m_own;
 
-    QPointer<QLabel> m_timeLabel;
+    QPointer<QLabel> m_pTimeLabel;
 
 private:
     void StartZoom(double anchorX, int steps) override;
     void OnResized() override;
-    void OnModeChanged(ModeType_e) override { FitTo(m_axis->size()); }
+    void OnModeChanged(ModeType_e) override { FitTo(m_pAxis->size()); }
 
     void MovePointer(const QMouseEvent* event, bool movedSideways) override;
     void GlideBy(double dx) override { ChangeCenterAxis(dx); }
@@ -100,7 +100,7 @@ void YvTimeAxisExPrivate::StartZoom(double anchorX, int steps)
 {
     if (StartTimedZoom(m_own.zoom, anchorX, steps)) {
         qDebug() << "_d_scale m_dstScaleGear=" << m_own.zoom.ToGear()
-                             << ",dstScaleSteps=" << m_core.scale.GetStep() + steps;
+                 << ",dstScaleSteps=" << m_core.scale.GetStep() + steps;
     }
 }
 
@@ -111,7 +111,7 @@ void YvTimeAxisExPrivate::OnZoomTick()
     const bool zoomed = m_core.scale.ZoomBySteps(m_core.zoomAnchorX, tick.steps) != 0;
     if (!tick.finished) {
         qDebug() << "timerEvent progress=" << zoom.Progress() << ",iScaleStep=" << zoom.StepsDone()
-                             << ",m_iLastScaleSteps=" << zoom.StepsDone() - tick.steps;
+                 << ",m_iLastScaleSteps=" << zoom.StepsDone() - tick.steps;
         return UpdateIf(zoomed);
     }
 
@@ -123,8 +123,8 @@ void YvTimeAxisExPrivate::OnZoomTick()
 
 void YvTimeAxisExPrivate::OnResized()
 {
-    if (m_timeLabel)
-        m_timeLabel->move((m_axis->width() - m_timeLabel->width()) / 2, m_timeLabel->y());
+    if (m_pTimeLabel)
+        m_pTimeLabel->move((m_pAxis->width() - m_pTimeLabel->width()) / 2, m_pTimeLabel->y());
 }
 
 void YvTimeAxisExPrivate::MovePointer(const QMouseEvent* event, bool movedSideways)
@@ -201,7 +201,7 @@ void YvTimeAxisExPrivate::PaintFrame(OverlayPainter& painter, bool)
     PaintMode(painter);
     if (ShowsCentre()) {
         if (ShowsSeekIcon())
-            painter.drawPixmap(SeekButton(m_axis->fontMetrics()), SeekIcon());
+            painter.drawPixmap(SeekButton(m_pAxis->fontMetrics()), SeekIcon());
         DrawCentreLine(painter);
     }
     DrawHoverTriangle(painter);
@@ -221,18 +221,18 @@ void YvTimeAxisExPrivate::PaintMode(OverlayPainter& painter) const
         if (!m_core.locks.shown)
             painter.DrawStoredRanges();
         painter.DrawPick(painter.Layout().bars);
-        painter.DrawPointerText(PointerText(), {0, m_axis->fontMetrics().height()});
+        painter.DrawPointerText(PointerText(), {0, m_pAxis->fontMetrics().height()});
     }
 }
 
 void YvTimeAxisExPrivate::UpdateTimeLabel() const
 {
-    if (!m_timeLabel)
+    if (!m_pTimeLabel)
         return;
-    if (m_timeLabel->isHidden() == ShowsCentre())
-        m_timeLabel->setVisible(ShowsCentre());
+    if (m_pTimeLabel->isHidden() == ShowsCentre())
+        m_pTimeLabel->setVisible(ShowsCentre());
     if (ShowsCentre())
-        m_timeLabel->setText(TimeText(m_core.scale.Centre()));
+        m_pTimeLabel->setText(TimeText(m_core.scale.Centre()));
 }
 
 YvTimeAxisEx::YvTimeAxisEx(QWidget* parent, bool supportToolWidgets)
@@ -286,7 +286,7 @@ void YvTimeAxisEx::SetHeightScaled(float factor)
 
 void YvTimeAxisEx::SetTimeLabel(QLabel* label)
 {
-    d_func()->m_timeLabel = label;
+    d_func()->m_pTimeLabel = label;
 }
 
 void YvTimeAxisEx::OnChangeScaleSlot(int steps)

@@ -37,7 +37,7 @@ AxisTraits Traits()
 void LoadOwnStyleSheet(QWidget* axis)
 {
     qDebug() << "own style sheet:" << axis->styleSheet().left(kLoggedSheetLength)
-                         << "styled by sheets:" << axis->style()->inherits("QStyleSheetStyle");
+             << "styled by sheets:" << axis->style()->inherits("QStyleSheetStyle");
     QFile sheet(QStringLiteral(":/Style/CSS/TimeAxisKp.css"));
     if (sheet.open(QIODevice::ReadOnly)) {
         axis->setStyleSheet(QString::fromUtf8(sheet.readAll()));
@@ -120,13 +120,13 @@ QList<QPair<QVariant, int>> YvTimeAxisKp::GetTagLockInfo(qint64 time) const
 void YvTimeAxisKp::InsertSubAxisTimeList(int channel, const QList<IntervalKp>& segments)
 {
     if (!segments.isEmpty())
-        d_func()->m_channels[channel].Add(ToSpans(segments));
+        d_func()->m_mapSubAxis[channel].Add(ToSpans(segments));
 }
 
 void YvTimeAxisKp::SetMergedSubAxisTimeList()
 {
     SpanList all;
-    for (const auto& [channel, segments] : d_func()->m_channels)
+    for (const auto& [channel, segments] : d_func()->m_mapSubAxis)
         all.Add(segments.Items());
     d_func()->m_own.subAxis = std::move(all);
     m_d->Invalidate();
@@ -134,7 +134,7 @@ void YvTimeAxisKp::SetMergedSubAxisTimeList()
 
 void YvTimeAxisKp::ClearSubAxisTimeList(int channel)
 {
-    ClearKey(d_func()->m_channels, channel);
+    ClearKey(d_func()->m_mapSubAxis, channel);
     SetMergedSubAxisTimeList();
 }
 
@@ -212,7 +212,7 @@ QRectF YvTimeAxisKp::GetTimeRegionRect() const
 
 bool YvTimeAxisKp::ConainsInPlayRegion(QPoint position) const
 {
-    return d_func()->PlayRegion().contains(position);
+    return d_func()->PlayRegionRect().contains(position);
 }
 
 void YvTimeAxisKp::StartScaleing(bool zoomIn)

@@ -36,8 +36,8 @@ void YvTimeAxisKpPrivate::OnMove(QMouseEvent* event)
 {
     if (YieldsToSeekButton(event->pos()))
         return;
-    if (m_velk5)
-        m_axis->setCursor(Qt::IBeamCursor);
+    if (m_bVelk5)
+        m_pAxis->setCursor(Qt::IBeamCursor);
 
     const QPointF position = event->localPos();
     if (m_core.pointer.pressed) {
@@ -49,7 +49,7 @@ void YvTimeAxisKpPrivate::OnMove(QMouseEvent* event)
         Hover(event, m_core.traits.restCursor);
         HoverTagLocks(event);
         if (position.x() != m_core.pointer.position.x()) {
-            if (PlayRegion().contains(position) && !m_core.glide.IsRunning())
+            if (PlayRegionRect().contains(position) && !m_core.glide.IsRunning())
                 ReportPointerAt(TimeAt(event));
             else
                 ReportLeaveOnce();
@@ -57,7 +57,7 @@ void YvTimeAxisKpPrivate::OnMove(QMouseEvent* event)
     }
     m_calendar.HoverAt(position);
     m_core.pointer.position = position;
-    m_axis->update();
+    m_pAxis->update();
     event->ignore();
 }
 
@@ -101,7 +101,7 @@ bool YvTimeAxisKpPrivate::Drag(const QMouseEvent* event)
         mode.DragMask(TimeAt(event));
     else if (mode.Is(ModeBoxSelect))
         DragBoxEdge(event);
-    else if (m_bubbleDragEnabled)
+    else if (m_bBubbleDragEnable)
         DragEdge(mode.bubble, mode.held, TimeAt(event), m_bubbleDragRange);
     return true;
 }
@@ -112,7 +112,7 @@ void YvTimeAxisKpPrivate::DragBoxEdge(const QMouseEvent* event)
     const double x = event->localPos().x();
     const bool isLeft = mode.held == Edge::Left;
     const bool inReach = isLeft ? x >= 0 && x < BoxEdgeRect(Edge::Right).left()
-                                : x > BoxEdgeRect(Edge::Left).right() && x <= m_axis->width();
+                                : x > BoxEdgeRect(Edge::Left).right() && x <= m_pAxis->width();
     const auto longest = m_own.longestBox == kNone ? std::nullopt : std::optional(m_own.longestBox);
     if (inReach && mode.DragBox(TimeAt(event), longest))
         Report(&YvTimeAxisKp::sgnBoxSelDraging, isLeft ? mode.box.start : mode.box.end);
@@ -122,12 +122,12 @@ void YvTimeAxisKpPrivate::DragBoxEdge(const QMouseEvent* event)
 void YvTimeAxisKpPrivate::ShowBoxSelDialog(int screenX)
 {
     if (!m_own.boxPopup) {
-        m_own.boxPopup = new YvBoxSelTimeRangeDlgKp(m_axis);
+        m_own.boxPopup = new YvBoxSelTimeRangeDlgKp(m_pAxis);
         m_own.boxPopup->SetDateTimeFormat(m_own.timeFormat);
     }
     const Band time = Layout().time;
     m_own.boxPopup->SetTimeRange(m_core.mode.box.start, m_core.mode.box.end);
-    m_own.boxPopup->ShowBeside(screenX, {m_axis->mapToGlobal({0, time.top}), QSize(m_axis->width(), time.height)});
+    m_own.boxPopup->ShowBeside(screenX, {m_pAxis->mapToGlobal({0, time.top}), QSize(m_pAxis->width(), time.height)});
 }
 
 void YvTimeAxisKpPrivate::HideBoxSelDialog() const
@@ -146,7 +146,7 @@ void YvTimeAxisKpPrivate::GoToBoxEdge(Edge edge)
 
     m_core.playTime = centre;
     m_core.scale.CentreOn(centre);
-    m_axis->update();
+    m_pAxis->update();
     ReportBoxEdges();
     SendReports();
 }
@@ -223,7 +223,7 @@ void YvTimeAxisKpPrivate::OnZoomTick()
     if (tick.finished)
         EndZoomPass();
 
-    m_reports.push_back([axis = m_axis] {
+    m_reports.push_back([axis = m_pAxis] {
         bool zoomIn = false;
         bool zoomOut = false;
         axis->IsScaleEnabled(zoomIn, zoomOut);

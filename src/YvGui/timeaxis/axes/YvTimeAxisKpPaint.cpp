@@ -71,8 +71,7 @@ QRectF YvTimeAxisKpPrivate::SubAxisNameRect() const
 
 QRectF YvTimeAxisKpPrivate::TagIconRect(qint64 time) const
 {
-    return {QPointF(m_core.Mapping().X(time) - kTagIconSize.width() * 0.5, Layout().bars.top),
-            kTagIconSize};
+    return {QPointF(m_core.Mapping().X(time) - kTagIconSize.width() * 0.5, Layout().bars.top), kTagIconSize};
 }
 
 QRectF YvTimeAxisKpPrivate::BoxSelRect() const
@@ -92,7 +91,7 @@ QRectF YvTimeAxisKpPrivate::BoxEdgeRect(Edge edge) const
 bool YvTimeAxisKpPrivate::IsBoxSelEdgeOutside(Edge edge) const
 {
     const QRectF icon = BoxEdgeRect(edge);
-    return icon.right() < 0 || icon.left() > m_axis->width();
+    return icon.right() < 0 || icon.left() > m_pAxis->width();
 }
 
 QString YvTimeAxisKpPrivate::TimeText(qint64 time) const
@@ -112,7 +111,7 @@ RulerLook YvTimeAxisKpPrivate::Ruler(const Canvas& canvas) const
     look.shortColors = {m_style.timeShortGraduColor, m_style.timeShortGraduColor};
     look.localeLabels = false;
     if (CountsDays())
-        look.CountDaysFrom(canvas.window, m_axis->font());
+        look.CountDaysFrom(canvas.window, m_pAxis->font());
     return look;
 }
 
@@ -121,7 +120,7 @@ void YvTimeAxisKpPrivate::PaintRegions(QPainter& painter, double width) const
     PaintBands(painter, width);
     if (m_style.timeRegionBordeColor.isValid())
         DrawRule(painter, m_style.timeRegionBordeColor, 0, width, m_style.utilRegionHeight);
-    FillIfValid(painter, PlayRegion(), m_style.playRegionColor);
+    FillIfValid(painter, PlayRegionRect(), m_style.playRegionColor);
 }
 
 void YvTimeAxisKpPrivate::PaintBands(QPainter& painter, double width) const
@@ -165,7 +164,8 @@ void YvTimeAxisKpPrivate::BuildNameStrip()
 {
     const TimeMapping mapping = m_core.Mapping();
     m_own.nameStripStart = mapping.origin;
-    PreparePixmap(m_own.nameStrip, {kNameStripWidth, m_style.Height()}, m_axis->devicePixelRatioF(), m_style.baseColor);
+    PreparePixmap(m_own.nameStrip, {kNameStripWidth, m_style.Height()}, m_pAxis->devicePixelRatioF(),
+                  m_style.baseColor);
     if (m_own.nameStrip.isNull())
         return;
 
@@ -178,7 +178,7 @@ void YvTimeAxisKpPrivate::BuildNameStrip()
         DrawRule(painter, fade, kNameRight, kNameStripWidth, m_style.utilRegionHeight);
     }
     PaintNames(painter);
-    FillIfValid(painter, PlayRegion(), m_style.playRegionColor);
+    FillIfValid(painter, PlayRegionRect(), m_style.playRegionColor);
 
     const Canvas ruler{mapping, {mapping.origin, mapping.TimeAt(kNameStripWidth)}, kNameStripWidth};
     DrawStripGraduation(painter, Ruler(ruler), ruler, m_core.scale.CurrentGear(), kNameRight, kFadeWidth);
@@ -311,8 +311,8 @@ void YvTimeAxisKpPrivate::PaintCentre(OverlayPainter& painter)
 /// Also reports a pointer that has entered or left the play region straight up or down.
 void YvTimeAxisKpPrivate::PaintMouseLine(OverlayPainter& painter)
 {
-    const QPoint cursor = m_axis->mapFromGlobal(QCursor::pos());
-    if (!PlayRegion().contains(cursor))
+    const QPoint cursor = m_pAxis->mapFromGlobal(QCursor::pos());
+    if (!PlayRegionRect().contains(cursor))
         return ReportLeaveOnce();
 
     const int top = (m_own.longMouseLine ? 0 : m_style.utilRegionHeight) + 1;

@@ -29,7 +29,7 @@ public:
     Axis::AxisLayout Layout() const override;
     QString TimeText(qint64 time) const override;
     QRectF TimeRegion() const { return Layout().time.Between(0, CacheWidth()); }
-    QRectF PlayRegion() const { return Layout().play.Between(0, CacheWidth()); }
+    QRectF PlayRegionRect() const { return Layout().play.Between(0, CacheWidth()); }
     QRectF TagIconRect(qint64 time) const;
     QRectF SubAxisNameRect() const;
     static QString SubAxisCaption();
@@ -64,7 +64,7 @@ public:
         QPointer<YvBoxSelTimeRangeDlgKp> boxPopup;
     } m_own;
 
-    std::map<int, Axis::SpanList> m_channels;
+    std::map<int, Axis::SpanList> m_mapSubAxis;
 
 private:
     // YvTimeAxisKpInput.cpp

@@ -31,7 +31,7 @@ Span DayToItsEnd(qint64 time)
 std::optional<Span> DayTracker::Step(const Span& view)
 {
     if (!m_day) {
-        m_day = m_lastView = DayFromItsStart(m_queryTime != 0 ? m_queryTime : view.pos());
+        m_day = m_lastView = DayFromItsStart(m_llQueryStartTime != 0 ? m_llQueryStartTime : view.pos());
         return std::nullopt;
     }
     if (DateOf(view.start) == DateOf(view.end))

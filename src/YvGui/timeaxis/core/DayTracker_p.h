@@ -11,7 +11,7 @@ class DayTracker
 {
 public:
     /// The host has fetched the day of \a time. By default it is the day first seen at the centre.
-    void SetQueryTime(qint64 time) { m_queryTime = time; }
+    void SetQueryTime(qint64 time) { m_llQueryStartTime = time; }
 
     /// False until the first step, which only takes note of the day.
     bool IsSetUp() const { return m_day.has_value(); }
@@ -22,7 +22,7 @@ public:
 private:
     std::optional<Span> DayReached(const Span& view) const;
 
-    qint64 m_queryTime = 0;
+    qint64 m_llQueryStartTime = 0;
     std::optional<Span> m_day;
     Span m_lastView;
 };

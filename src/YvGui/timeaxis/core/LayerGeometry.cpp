@@ -51,7 +51,8 @@ ColumnRuns CoveredColumns(const SpanList& list, const TimeMapping& mapping, int 
     for (int column = 0; column < columnCount;) {
         const double centre = (column + 0.5) * mapping.msPerPixel;
         const auto from = next;
-        next = Gallop(from, spans.end(), lastLeap, [&](const Span& span) { return mapping.Offset(span.start) < centre; });
+        next =
+            Gallop(from, spans.end(), lastLeap, [&](const Span& span) { return mapping.Offset(span.start) < centre; });
         lastLeap = next - from;
 
         if (next != spans.begin() && mapping.Offset(std::prev(next)->end) >= centre) {

@@ -42,7 +42,7 @@ bool IsNearBorder(qint64 time, qint64 border, double msPerPixel, int pixelsBefor
 }
 
 ModeState::ModeState(Mode mode, Mode lastMode)
-    : m_mode(mode)
+    : m_eMode(mode)
     , m_known(mode >= ModeNone && mode <= lastMode)
 {
 }

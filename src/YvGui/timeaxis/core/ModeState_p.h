@@ -35,8 +35,8 @@ public:
     ModeState(Mode mode, Mode lastMode);
 
     /// The mode as the host gave it.
-    Mode Value() const { return m_mode; }
-    bool Is(Mode mode) const { return m_known && m_mode == mode; }
+    Mode Value() const { return m_eMode; }
+    bool Is(Mode mode) const { return m_known && m_eMode == mode; }
     /// Whether clicks pick a range. Otherwise drags pan, or move a border.
     bool Picks() const { return !Is(ModeNone) && !Is(ModeMask) && !Is(ModeBubble) && !Is(ModeBoxSelect); }
     bool ShowsPick() const { return m_known && Picks(); }
@@ -70,7 +70,7 @@ public:
     int band = 0;
 
 private:
-    Mode m_mode = ModeNone;
+    Mode m_eMode = ModeNone;
     bool m_known = true;
 };
 

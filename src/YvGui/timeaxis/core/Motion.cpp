@@ -14,28 +14,28 @@ constexpr double kGlideStopSpeed = 0.05;
 } // namespace
 
 TimedZoom::TimedZoom(int durationMs, QEasingCurve::Type curve)
-    : m_durationMs(durationMs)
-    , m_curve(curve)
+    : m_dZoomDuration(durationMs)
+    , m_zoomCurve(curve)
 {
 }
 
 void TimedZoom::Start(qint64 now, int steps, int fromGear, int toGear)
 {
-    m_startTime = now;
-    m_steps = steps;
-    m_done = 0;
-    m_progress = 0;
-    m_fromGear = fromGear;
-    m_toGear = toGear;
+    m_llZoomStartTime = now;
+    m_iZoomTargetSteps = steps;
+    m_iZoomDoneSteps = 0;
+    m_dZoomProgress = 0;
+    m_iZoomStartGear = fromGear;
+    m_iZoomTargetGear = toGear;
 }
 
 TimedZoom::Tick TimedZoom::Advance(qint64 now)
 {
-    const qint64 elapsed = now - m_startTime;
-    const bool finished = elapsed > m_durationMs;
-    m_progress = finished ? 1 : m_curve.valueForProgress(static_cast<double>(elapsed) / m_durationMs);
-    const int due = static_cast<int>(m_steps * m_progress);
-    return {due - std::exchange(m_done, due), finished};
+    const auto elapsed = static_cast<double>(now - m_llZoomStartTime);
+    const bool finished = elapsed > m_dZoomDuration;
+    m_dZoomProgress = finished ? 1 : m_zoomCurve.valueForProgress(elapsed / m_dZoomDuration);
+    const int due = static_cast<int>(m_iZoomTargetSteps * m_dZoomProgress);
+    return {due - std::exchange(m_iZoomDoneSteps, due), finished};
 }
 
 void SteppedZoom::Add(qint64 now, int steps)
@@ -67,26 +67,26 @@ void Glide::Sample(qint64 now, double dx)
 {
     const qint64 elapsed = now - std::exchange(m_since, now);
     if (elapsed > 0)
-        m_speed = std::abs(dx) <= m_rules.deadZone ? 0 : dx / static_cast<double>(elapsed);
+        m_dDragVelocity = std::abs(dx) <= m_rules.deadZone ? 0 : dx / static_cast<double>(elapsed);
     else if (!m_rules.keepsSpeedWithoutTime)
-        m_speed = 0;
+        m_dDragVelocity = 0;
 }
 
 bool Glide::Release(qint64 now)
 {
     m_since = now;
-    m_running = std::abs(m_speed) > m_rules.startSpeed;
-    return m_running;
+    m_bInertiaDragging = std::abs(m_dDragVelocity) > m_rules.startSpeed;
+    return m_bInertiaDragging;
 }
 
 std::optional<double> Glide::Advance(qint64 now)
 {
     const double decay = std::exp(-kGlideDecayPerMs * static_cast<double>(now - m_since));
-    m_running = std::abs(m_speed * decay) >= kGlideStopSpeed;
-    if (!m_running)
+    m_bInertiaDragging = std::abs(m_dDragVelocity * decay) >= kGlideStopSpeed;
+    if (!m_bInertiaDragging)
         return std::nullopt;
-    const double distance = m_speed / kGlideDecayPerMs * (1 - decay);
-    return distance - std::exchange(m_distance, distance);
+    const double distance = m_dDragVelocity / kGlideDecayPerMs * (1 - decay);
+    return distance - std::exchange(m_dGlideDistance, distance);
 }
 
 } // namespace YVGUI::Axis

@@ -25,20 +25,20 @@ public:
     Tick Advance(qint64 now);
 
     /// Eased, from 0 to 1.
-    double Progress() const { return m_progress; }
-    int StepsDone() const { return m_done; }
-    int FromGear() const { return m_fromGear; }
-    int ToGear() const { return m_toGear; }
+    double Progress() const { return m_dZoomProgress; }
+    int StepsDone() const { return m_iZoomDoneSteps; }
+    int FromGear() const { return m_iZoomStartGear; }
+    int ToGear() const { return m_iZoomTargetGear; }
 
 private:
-    int m_durationMs;
-    QEasingCurve m_curve;
-    qint64 m_startTime = 0;
-    int m_steps = 0;
-    int m_done = 0;
-    double m_progress = 0;
-    int m_fromGear = 0;
-    int m_toGear = 0;
+    double m_dZoomDuration;
+    QEasingCurve m_zoomCurve;
+    qint64 m_llZoomStartTime = 0;
+    int m_iZoomTargetSteps = 0;
+    int m_iZoomDoneSteps = 0;
+    double m_dZoomProgress = 0;
+    int m_iZoomStartGear = 0;
+    int m_iZoomTargetGear = 0;
 };
 
 /// A zoom that takes one step a tick, and all that remain once the ticks come too slowly.
@@ -84,13 +84,13 @@ public:
     bool Release(qint64 now);
     /// The pixels covered since the last tick, or nothing once the glide has come to rest.
     std::optional<double> Advance(qint64 now);
-    bool IsRunning() const { return m_running; }
+    bool IsRunning() const { return m_bInertiaDragging; }
 
 private:
     Rules m_rules;
-    bool m_running = false;
-    double m_speed = 0;
-    double m_distance = 0;
+    bool m_bInertiaDragging = false;
+    double m_dDragVelocity = 0;
+    double m_dGlideDistance = 0;
     qint64 m_since = 0;
 };
 

@@ -19,8 +19,8 @@ bool ComparesAsText(int idType)
 void TagLockList::Insert(TagLockEntry entry)
 {
     const auto known = Find(entry.varId, entry.iType);
-    if (known == m_entries.end()) {
-        m_entries.push_back(std::move(entry));
+    if (known == m_listTagLock.end()) {
+        m_listTagLock.push_back(std::move(entry));
     } else {
         entry.bHovered = known->bHovered;
         if (entry.varId.userType() != known->varId.userType())
@@ -31,15 +31,15 @@ void TagLockList::Insert(TagLockEntry entry)
 
 void TagLockList::Remove(const QVariant& id, int type)
 {
-    if (const auto known = Scan(id, type); known != m_entries.end()) {
-        m_entries.erase(known);
+    if (const auto known = Scan(id, type); known != m_listTagLock.end()) {
+        m_listTagLock.erase(known);
         m_index.clear();
     }
 }
 
 void TagLockList::Sort()
 {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
+    std::stable_sort(m_listTagLock.begin(), m_listTagLock.end(),
                      [](const TagLockEntry& a, const TagLockEntry& b) { return a.llSortKey < b.llSortKey; });
     m_index.clear();
 }
@@ -47,14 +47,14 @@ void TagLockList::Sort()
 std::vector<TagLockEntry>::iterator TagLockList::Find(const QVariant& id, int type)
 {
     if (ExtendIndex(id.userType()))
-        return m_entries.begin() + m_index.value({type, id.toString()}, m_index.size());
+        return m_listTagLock.begin() + m_index.value({type, id.toString()}, m_index.size());
     // Variants of different types may be equal too, which only QVariant can tell.
     return Scan(id, type);
 }
 
 std::vector<TagLockEntry>::iterator TagLockList::Scan(const QVariant& id, int type)
 {
-    return std::find_if(m_entries.begin(), m_entries.end(),
+    return std::find_if(m_listTagLock.begin(), m_listTagLock.end(),
                         [&](const TagLockEntry& entry) { return entry.iType == type && entry.varId == id; });
 }
 
@@ -65,8 +65,8 @@ bool TagLockList::ExtendIndex(int idType)
     if (!ComparesAsText(idType))
         return false;
 
-    for (int position = m_index.size(); position < static_cast<int>(m_entries.size()); ++position) {
-        const TagLockEntry& entry = m_entries[position];
+    for (int position = m_index.size(); position < static_cast<int>(m_listTagLock.size()); ++position) {
+        const TagLockEntry& entry = m_listTagLock[position];
         if (entry.varId.userType() != idType)
             return false;
         m_index.insert({entry.iType, entry.varId.toString()}, position);

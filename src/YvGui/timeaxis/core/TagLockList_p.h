@@ -31,12 +31,12 @@ public:
     void Remove(const QVariant& id, int type);
     void Sort();
 
-    const std::vector<TagLockEntry>& Entries() const { return m_entries; }
+    const std::vector<TagLockEntry>& Entries() const { return m_listTagLock; }
 
     template<typename Predicate>
     void HoverWhere(Predicate isHovered)
     {
-        for (TagLockEntry& entry : m_entries)
+        for (TagLockEntry& entry : m_listTagLock)
             entry.bHovered = isHovered(entry);
     }
 
@@ -45,7 +45,7 @@ private:
     std::vector<TagLockEntry>::iterator Scan(const QVariant& id, int type);
     bool ExtendIndex(int idType);
 
-    std::vector<TagLockEntry> m_entries;
+    std::vector<TagLockEntry> m_listTagLock;
     /// The positions of the first entries by type and id text, as far as their ids are of m_idType.
     QHash<QPair<int, QString>, int> m_index;
     int m_idType = QMetaType::UnknownType;

@@ -4,16 +4,16 @@ namespace YVGUI::Axis {
 
 TimeScaleModel::TimeScaleModel(const GearTable& table, const Span& span, bool gears)
     : m_table(&table)
-    , m_gears(gears)
-    , m_step(table.StepToShow(span.interval()))
-    , m_viewStart(span.start)
-    , m_range(gears ? table.RangeOfStep(m_step) : span.interval())
+    , m_bGearEnabled(gears)
+    , m_iStep(table.StepToShow(span.interval()))
+    , m_llViewStart(span.start)
+    , m_llRange(gears ? table.RangeOfStep(m_iStep) : span.interval())
 {
 }
 
 const ScaleGear& TimeScaleModel::GearAt(int index) const
 {
-    return m_gears && index >= 0 && index <= m_table->LastGear() ? m_table->gears[index] : m_plainGear;
+    return m_bGearEnabled && index >= 0 && index <= m_table->LastGear() ? m_table->gears[index] : m_plainGear;
 }
 
 void TimeScaleModel::SetPlainGear(int tickSeconds, int minor, const QString& format)
@@ -26,7 +26,7 @@ void TimeScaleModel::SetPlainGear(int tickSeconds, int minor, const QString& for
 void TimeScaleModel::SetWidth(int width)
 {
     if (width > 0)
-        m_width = width;
+        m_dWidth = width;
 }
 
 void TimeScaleModel::PanByPixels(double dx)
@@ -39,26 +39,26 @@ void TimeScaleModel::PanByPixels(double dx)
 
 void TimeScaleModel::PanByMs(qint64 delta)
 {
-    if (m_gears)
-        m_viewStart +=
-            std::clamp(delta, std::min<qint64>(-m_viewStart, 0), std::max<qint64>(kLatestTime - View().end, 0));
+    if (m_bGearEnabled)
+        m_llViewStart +=
+            std::clamp(delta, std::min<qint64>(-m_llViewStart, 0), std::max<qint64>(kLatestTime - View().end, 0));
 }
 
 int TimeScaleModel::ZoomBySteps(double anchorX, int steps)
 {
-    const int taken = m_gears ? std::clamp(steps, -m_step, m_table->LastStep() - m_step) : 0;
+    const int taken = m_bGearEnabled ? std::clamp(steps, -m_iStep, m_table->LastStep() - m_iStep) : 0;
     if (taken != 0)
-        JumpToStep(m_step + taken, anchorX);
+        JumpToStep(m_iStep + taken, anchorX);
     return taken;
 }
 
 void TimeScaleModel::JumpToStep(int step, double anchorX)
 {
     const qint64 anchorTime = Mapping().TimeAt(anchorX);
-    m_step = std::clamp(step, 0, m_table->LastStep());
-    if (m_gears)
-        m_range = m_table->RangeOfStep(m_step);
-    m_viewStart = std::clamp<qint64>(anchorTime - static_cast<qint64>(anchorX * MsPerPixel()), 0, kLatestTime);
+    m_iStep = std::clamp(step, 0, m_table->LastStep());
+    if (m_bGearEnabled)
+        m_llRange = m_table->RangeOfStep(m_iStep);
+    m_llViewStart = std::clamp<qint64>(anchorTime - static_cast<qint64>(anchorX * MsPerPixel()), 0, kLatestTime);
 }
 
 } // namespace YVGUI::Axis

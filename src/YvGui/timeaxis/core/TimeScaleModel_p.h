@@ -16,26 +16,26 @@ public:
     /// The view starts with \a span, at the narrowest step that shows all of it.
     TimeScaleModel(const GearTable& table, const Span& span, bool gears);
 
-    bool IsPlainMode() const { return !m_gears; }
+    bool IsPlainMode() const { return !m_bGearEnabled; }
     /// Whether there is any time to show.
-    bool IsEmpty() const { return m_range <= 0; }
+    bool IsEmpty() const { return m_llRange <= 0; }
 
-    qint64 ViewStart() const { return m_viewStart; }
-    qint64 Range() const { return m_range; }
-    Span View() const { return {m_viewStart, m_viewStart + m_range}; }
-    qint64 Centre() const { return m_viewStart + m_range / 2; }
-    double Width() const { return m_width; }
-    double MsPerPixel() const { return static_cast<double>(m_range) / m_width; }
-    TimeMapping Mapping() const { return {m_viewStart, MsPerPixel()}; }
+    qint64 ViewStart() const { return m_llViewStart; }
+    qint64 Range() const { return m_llRange; }
+    Span View() const { return {m_llViewStart, m_llViewStart + m_llRange}; }
+    qint64 Centre() const { return m_llViewStart + m_llRange / 2; }
+    double Width() const { return m_dWidth; }
+    double MsPerPixel() const { return static_cast<double>(m_llRange) / m_dWidth; }
+    TimeMapping Mapping() const { return {m_llViewStart, MsPerPixel()}; }
     /// The same from the whole second at or before the start of the view.
-    TimeMapping WholeSecondMapping() const { return {m_viewStart / kSecond * kSecond, MsPerPixel()}; }
+    TimeMapping WholeSecondMapping() const { return {m_llViewStart / kSecond * kSecond, MsPerPixel()}; }
 
-    int GetStep() const { return m_step; }
+    int GetStep() const { return m_iStep; }
     int Gear() const { return GearAfter(0); }
     /// The gear that \a steps further steps lead to.
-    int GearAfter(int steps) const { return m_table->GearOfStep(m_step + steps); }
-    bool HasFinerGear() const { return m_gears && Gear() < m_table->LastGear(); }
-    bool HasCoarserGear() const { return m_gears && Gear() > 0; }
+    int GearAfter(int steps) const { return m_table->GearOfStep(m_iStep + steps); }
+    bool HasFinerGear() const { return m_bGearEnabled && Gear() < m_table->LastGear(); }
+    bool HasCoarserGear() const { return m_bGearEnabled && Gear() > 0; }
     const ScaleGear& CurrentGear() const { return GearAt(Gear()); }
     /// The plain graduation if there is no such gear.
     const ScaleGear& GearAt(int index) const;
@@ -56,11 +56,11 @@ public:
 
 private:
     const GearTable* m_table;
-    bool m_gears;
-    int m_step;
-    qint64 m_viewStart;
-    qint64 m_range;
-    double m_width = 0.1;
+    bool m_bGearEnabled;
+    int m_iStep;
+    qint64 m_llViewStart;
+    qint64 m_llRange;
+    double m_dWidth = 0.1;
     ScaleGear m_plainGear{kDay, 4, 1, 0, 0, {}};
 };
 

@@ -35,8 +35,8 @@ double AxisCache::WidthFor(const TimeScaleModel& scale)
     return (1 + 2 * SpareViews(scale)) * scale.Width() + 1;
 }
 
-bool AxisCache::Ensure(const TimeScaleModel& scale, int height, qreal pixelRatio, const QColor& background,
-                       const Paint& paint)
+bool AxisCache::RebuildCache(const TimeScaleModel& scale, int height, qreal pixelRatio, const QColor& background,
+                             const Paint& paint)
 {
     if (Holds(scale) && m_pixmap.devicePixelRatio() == pixelRatio)
         return false;
@@ -44,7 +44,7 @@ bool AxisCache::Ensure(const TimeScaleModel& scale, int height, qreal pixelRatio
     const qint64 spare = SpareViews(scale) * scale.Range();
     const Span window{scale.ViewStart() - spare, scale.View().end + spare};
     m_canvas = {{window.start, scale.MsPerPixel()}, window, WidthFor(scale) - 1};
-    m_step = scale.GetStep();
+    m_iCacheStep = scale.GetStep();
 
     PreparePixmap(m_pixmap, {qRound(WidthFor(scale)), height}, pixelRatio, background);
     if (!m_pixmap.isNull()) {
@@ -68,7 +68,7 @@ void AxisCache::CopyTo(QPainter& painter, const QRectF& target, qint64 origin, d
 bool AxisCache::Holds(const TimeScaleModel& scale) const
 {
     const Span& window = m_canvas.window;
-    return window.interval() > 0 && m_step == scale.GetStep() && window.start <= scale.ViewStart()
+    return window.interval() > 0 && m_iCacheStep == scale.GetStep() && window.start <= scale.ViewStart()
            && scale.View().end <= window.end;
 }
 

@@ -36,8 +36,8 @@ public:
     void Drop() { m_canvas.window = {}; }
 
     /// Paints anew if the picture is dropped, of another zoom step, or does not hold the view. Says whether it did.
-    bool Ensure(const TimeScaleModel& scale, int height, qreal pixelRatio, const QColor& background,
-                const Paint& paint);
+    bool RebuildCache(const TimeScaleModel& scale, int height, qreal pixelRatio, const QColor& background,
+                      const Paint& paint);
 
     /// Copies the picture from the time \a origin into \a target, but for the first \a skippedWidth pixels.
     void CopyTo(QPainter& painter, const QRectF& target, qint64 origin, double skippedWidth = 0) const;
@@ -49,7 +49,7 @@ private:
 
     QPixmap m_pixmap;
     Canvas m_canvas;
-    int m_step = 0;
+    int m_iCacheStep = 0;
 };
 
 } // namespace YVGUI::Axis

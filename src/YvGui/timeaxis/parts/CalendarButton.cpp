@@ -13,44 +13,44 @@ constexpr int kGapAboveText = 5;
 void CalendarButton::Reset()
 {
     area = textRect = {};
-    m_state = Normal;
+    m_iCalendarBtnState = Normal;
     m_calendarIsCurrent = false;
 }
 
 bool CalendarButton::HoverAt(const QPointF& position)
 {
     const State state = area.contains(position) ? Hover : Normal;
-    return enabled && std::exchange(m_state, state) != state;
+    return enabled && std::exchange(m_iCalendarBtnState, state) != state;
 }
 
 const QColor& CalendarButton::TextColor(const AxisStyle& style) const
 {
-    if (!enabled || m_state == Normal)
+    if (!enabled || m_iCalendarBtnState == Normal)
         return style.calendarFontNormalColor;
-    return m_state == Hover ? style.calendarFontHoverColor : style.calendarFontPressColor;
+    return m_iCalendarBtnState == Hover ? style.calendarFontHoverColor : style.calendarFontPressColor;
 }
 
 const QPixmap& CalendarButton::Icon(const AxisStyle& style) const
 {
-    if (m_state == Normal)
+    if (m_iCalendarBtnState == Normal)
         return style.calenddarNormalIcon;
-    return m_state == Hover ? style.calenddarHoverIcon : style.calenddarPressIcon;
+    return m_iCalendarBtnState == Hover ? style.calenddarHoverIcon : style.calenddarPressIcon;
 }
 
-bool CalendarButton::Open(QWidget* axis, Look look)
+bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
 {
-    m_state = Pressed;
+    m_iCalendarBtnState = Pressed;
     axis->update();
 
     const bool isNew = !Calendar();
     if (isNew) {
-        if (m_calendar)
-            m_calendar->deleteLater();
+        if (m_pCalendar)
+            m_pCalendar->deleteLater();
         auto* calendar = new YvTimeCalendar(axis);
         calendar->setWindowFlags(calendar->windowFlags() | Qt::Popup);
         if (look == Look::PopUp)
             calendar->SetCalendarPopModel();
-        m_calendar = calendar;
+        m_pCalendar = calendar;
         m_calendarIsCurrent = true;
         // Only now does it have its size.
         calendar->show();
@@ -58,15 +58,15 @@ bool CalendarButton::Open(QWidget* axis, Look look)
 
     const QRect text = textRect.toRect();
     const QPoint anchor = axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2, -kGapAboveText));
-    const QSize size = m_calendar->size();
-    m_calendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
-    m_calendar->show();
+    const QSize size = m_pCalendar->size();
+    m_pCalendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
+    m_pCalendar->show();
     return isNew;
 }
 
 YvTimeCalendar* CalendarButton::Calendar() const
 {
-    return m_calendarIsCurrent ? static_cast<YvTimeCalendar*>(m_calendar.data()) : nullptr;
+    return m_calendarIsCurrent ? static_cast<YvTimeCalendar*>(m_pCalendar.data()) : nullptr;
 }
 
 } // namespace YVGUI::Axis

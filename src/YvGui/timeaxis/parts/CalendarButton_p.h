@@ -29,7 +29,7 @@ public:
     const QPixmap& Icon(const AxisStyle& style) const;
 
     /// Shows the calendar above the text. Says whether it had to be made.
-    bool Open(QWidget* axis, Look look);
+    bool ShowCalendar(QWidget* axis, Look look);
     /// Null until it is first opened.
     YvTimeCalendar* Calendar() const;
 
@@ -39,8 +39,8 @@ public:
     QRectF textRect;
 
 private:
-    State m_state = Normal;
-    QPointer<QWidget> m_calendar;
+    State m_iCalendarBtnState = Normal;
+    QPointer<QWidget> m_pCalendar;
     bool m_calendarIsCurrent = false;
 };
 

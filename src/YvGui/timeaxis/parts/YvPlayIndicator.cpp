@@ -18,18 +18,18 @@ constexpr Qt::Alignment kAtBottom = Qt::AlignHCenter | Qt::AlignBottom;
 class SlidingIndicatorPrivate
 {
 public:
-    bool m_moved = false;
-    bool m_requested = false;
-    QPropertyAnimation* m_slide = nullptr;
+    bool m_bMoveOn = false;
+    bool m_bMoveOnSet = false;
+    QPropertyAnimation* m_pPosAnimation = nullptr;
 };
 
 SlidingIndicator::SlidingIndicator(QWidget* parent)
     : QLabel(parent)
     , m_d(std::make_unique<SlidingIndicatorPrivate>())
 {
-    m_d->m_slide = new QPropertyAnimation(this, "pos", this);
-    m_d->m_slide->setDuration(kSlideMs);
-    connect(m_d->m_slide, &QPropertyAnimation::finished, this, &SlidingIndicator::OnAmaFinished);
+    m_d->m_pPosAnimation = new QPropertyAnimation(this, "pos", this);
+    m_d->m_pPosAnimation->setDuration(kSlideMs);
+    connect(m_d->m_pPosAnimation, &QPropertyAnimation::finished, this, &SlidingIndicator::OnAmaFinished);
     setAlignment(kAtTop);
 }
 
@@ -37,28 +37,28 @@ SlidingIndicator::~SlidingIndicator() = default;
 
 bool SlidingIndicator::moveOn() const
 {
-    return m_d->m_moved;
+    return m_d->m_bMoveOn;
 }
 
 void SlidingIndicator::setMoveOn(bool on)
 {
-    if (std::exchange(m_d->m_requested, on) == on)
+    if (std::exchange(m_d->m_bMoveOnSet, on) == on)
         return;
 
     const QPoint top(x(), 0);
     const QPoint bottom(x(), height() - kContentHeight);
-    QPropertyAnimation* slide = m_d->m_slide;
+    QPropertyAnimation* slide = m_d->m_pPosAnimation;
     const bool sliding = slide->state() == QAbstractAnimation::Running;
     const QVariant from = sliding ? slide->currentValue() : QVariant(on ? top : bottom);
     slide->stop();
 
     // The whole label slides, so its content is at the top while it does.
     if (!on && !sliding) {
-        m_d->m_moved = false;
+        m_d->m_bMoveOn = false;
         Repolish(this);
         setAlignment(kAtTop);
     }
-    m_d->m_moved = !on;
+    m_d->m_bMoveOn = !on;
     slide->setStartValue(from);
     slide->setEndValue(on ? bottom : top);
     show();
@@ -67,12 +67,12 @@ void SlidingIndicator::setMoveOn(bool on)
 
 void SlidingIndicator::OnAmaFinished()
 {
-    m_d->m_moved = !m_d->m_moved;
-    if (m_d->m_moved) {
+    m_d->m_bMoveOn = !m_d->m_bMoveOn;
+    if (m_d->m_bMoveOn) {
         Repolish(this);
         move(x(), 0);
     }
-    setAlignment(m_d->m_moved ? kAtBottom : kAtTop);
+    setAlignment(m_d->m_bMoveOn ? kAtBottom : kAtTop);
 }
 
 YvPlayIndicator::YvPlayIndicator(QWidget* parent)
