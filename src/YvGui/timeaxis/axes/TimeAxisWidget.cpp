@@ -1,5 +1,7 @@
 #include <YvGui/timeaxis/axes/TimeAxisWidget_p.h>
 
+#include <limits>
+
 namespace YVGUI {
 
 using namespace Axis;

@@ -1,5 +1,8 @@
 #pragma once
 
+// Hosts connect by the signature "BubbleInfoMap", under which the type is registered.
+// clazy:excludeall=fully-qualified-moc-types
+
 #include <YvGui/timeaxis/axes/BasicTimeAxis.h>
 #include <YvGui/timeaxis/intervals/IntervalEx.h>
 

@@ -66,7 +66,8 @@ YvTimeAxisKpPrivate* YvTimeAxisKp::d_func() const
 
 void YvTimeAxisKp::Init(qint64 start, qint64 end, bool gears)
 {
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget*> parts = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : parts) {
         if (qobject_cast<SyncVideoLabel*>(child) || qobject_cast<YvBoxSelTimeRangeDlgKp*>(child)) {
             child->hide();
             child->deleteLater();

@@ -1,5 +1,7 @@
 #include <YvGui/timeaxis/core/ModeState_p.h>
 
+#include <limits>
+
 namespace YVGUI::Axis {
 
 namespace {
