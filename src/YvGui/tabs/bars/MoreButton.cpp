@@ -29,7 +29,8 @@ void MoreButton::SetEntries(const QVector<DropButtonActionInfo>& entries)
         m_entries.clear();
         ClearActionItem();
     }
-    for (const DropButtonActionInfo& entry : entries.mid(m_entries.size())) {
+    const QVector<DropButtonActionInfo> added = entries.mid(m_entries.size());
+    for (const DropButtonActionInfo& entry : added) {
         AddActionItem(entry);
         if (entry.text.contains(QLatin1Char('&')))
             SetEntryText(entry.id, entry.text);

@@ -27,7 +27,8 @@ YvTabBar::YvTabBar(QWidget* parent)
     setProperty(kLevelProperty, kSecondLevel);
     connect(this, &QTabBar::currentChanged, this, &YvTabBar::AnimateIndicator);
     // Scrolling moves the tabs without a change of layout.
-    for (QToolButton* scrollButton : findChildren<QToolButton*>())
+    const auto scrollButtons = findChildren<QToolButton*>();
+    for (QToolButton* scrollButton : scrollButtons)
         connect(scrollButton, &QToolButton::clicked, this, &YvTabBar::FollowCurrentTab);
 }
 

@@ -108,8 +108,9 @@ bool LayoutItems::Swap(int first, int second)
 void LayoutItems::Delete(const std::function<bool(QGraphicsItem*)>& doomed)
 {
     // The list is settled first, because deleting a selected item reaches the host's slots.
+    const QList<QGraphicsItem*> before = std::exchange(m_items, {});
     QList<QGraphicsItem*> deleted;
-    for (QGraphicsItem* item : std::exchange(m_items, {}))
+    for (QGraphicsItem* item : before)
         (!doomed || doomed(item) ? deleted : m_items).append(item);
     m_indices.clear();
     Renumber(0);

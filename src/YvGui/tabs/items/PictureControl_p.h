@@ -3,6 +3,8 @@
 #include <QGraphicsPixmapItem>
 #include <QStyleOptionGraphicsItem>
 
+#include <array>
+
 namespace YVGUI {
 
 /// The pictures of a control. A state without one shows the normal picture.
@@ -13,7 +15,7 @@ struct StatePixmaps
     static State AtRest(bool enabled) { return enabled ? Normal : Disabled; }
     const QPixmap& operator[](State state) const { return pixmaps[pixmaps[state].isNull() ? Normal : state]; }
 
-    QPixmap pixmaps[StateCount];
+    std::array<QPixmap, StateCount> pixmaps;
 };
 
 /// Lets \a item take hovers and clicks, also on the transparent parts of its picture.

@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace YVGUI {

@@ -338,10 +338,8 @@ void YvTabPanel::GetItemsInfo(int index, QList<TabItemInfo>& entries) const
     const YvTabPanelItem* tile = m_d->TileAt(index);
     if (!tile)
         return;
-    for (TabItemInfo entry : tile->Entries()) {
-        entry.strDetail.clear();
-        entries.append(entry);
-    }
+    for (const TabItemInfo& entry : tile->Entries())
+        entries.append({entry.icon, entry.strText, entry.strPluginID, {}, entry.strModuleName});
 }
 
 void YvTabPanel::SetGridSize(const QSize& size)

@@ -7,6 +7,7 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/HostSettings.h>
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 

@@ -66,7 +66,8 @@ YvImageViewer::YvImageViewer(QWidget* parent)
     AddToolBar();
     setFocusPolicy(Qt::StrongFocus);
     // A button that took the focus when clicked would keep Left and Right for itself.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    const auto buttons = findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons)
         button->setFocusPolicy(Qt::TabFocus);
     setFocus();
 }
