@@ -72,16 +72,15 @@ bool RunDrag(YvTabPanel* source, const YvTabPanelItem& tile)
     }
 
     // Noted on the way, because neither the target nor the drag need outlive the drop.
-    bool overTaker = false;
-    const QObject whileRunning;
-    QObject::connect(drag, &QDrag::targetChanged, &whileRunning,
-                     [&overTaker](const QObject* target) { overTaker = target && !IsTextField(target); });
+    const auto overTaker = std::make_shared<bool>(false);
+    QObject::connect(drag, &QDrag::targetChanged, drag,
+                     [overTaker](const QObject* target) { *overTaker = target && !IsTextField(target); });
 
     if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction) {
         qDebug("InsertTab = dropAction == Qt::IgnoreAction");
         return false;
     }
-    return overTaker;
+    return *overTaker;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace YVGUI {
 /// A tab's index is its place among all pages. For an index without a tab, getters return an empty
 /// value and setters do nothing. Set the skin version and the language before you add tabs.
 ///
-/// The skin draws a tile's background as `YVGUI--YvTabPanel::tab`. Its \c icon-size sizes the
+/// The skin draws a tile's background as the panel's \c tab sub-control. Its \c icon-size sizes the
 /// folder preview, the icons of the centred styles and the picture of a drag.
 class YVGUI_EXPORT YvTabPanel : public YvPictureBrowser
 {
