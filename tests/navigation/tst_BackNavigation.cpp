@@ -47,6 +47,19 @@ private slots:
         QCOMPARE(header.height(), 52);
     }
 
+    void showingTheSubTitleAgainKeepsItInsideANarrowHeader()
+    {
+        YvBackNavigation header;
+        const QWidget* label = Child(header, "lbSubTitle");
+        label->ensurePolished();
+        // Two lines at either width, so no change of height comes to fit the label again.
+        header.SetSubTitle(QString(800 / label->fontMetrics().horizontalAdvance('n'), 'n'));
+        header.resize(600, 52);
+        Test::Show(header);
+        header.SetSubTitleVisible(true);
+        QCOMPARE(label->width(), 600 - 48);
+    }
+
     void titleRowIsLowerOnlyWithoutTheButton()
     {
         YvBackNavigation header;

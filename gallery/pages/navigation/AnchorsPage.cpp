@@ -4,6 +4,7 @@
 #include <YvGui/navigation/pages/YvPageNavigation.h>
 
 #include <QFormLayout>
+#include <QPushButton>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -102,7 +103,7 @@ void AddRecording(Page& page, YvPageNavigation* navigation)
     navigation->AddWidget(recording);
 }
 
-SettingsPage* AddMotion(Page& page, YvPageNavigation* navigation)
+void AddMotion(Page& page, YvPageNavigation* navigation)
 {
     auto* motion = new SettingsPage(
         "Motion detection", 1,
@@ -113,7 +114,6 @@ SettingsPage* AddMotion(Page& page, YvPageNavigation* navigation)
     QObject::connect(motion, &SettingsPage::SignalNotifySwitchBtnStateChange, &page,
                      [&page](bool on) { page.Report(on ? "Motion detection on" : "Motion detection off"); });
     navigation->AddWidget(motion);
-    return motion;
 }
 
 void Build(Page& page)
@@ -126,10 +126,11 @@ void Build(Page& page)
     AddDevice(navigation);
     AddNetwork(navigation);
     AddRecording(page, navigation);
-    SettingsPage* motion = AddMotion(page, navigation);
+    AddMotion(page, navigation);
 
     page.SetScreen(navigation);
-    page.AddShot("scrolled", navigation, [motion] { emit motion->SignalNotifySwitchtoCurrentPage(); });
+    page.AddShot("scrolled", navigation,
+                 [navigation] { navigation->findChildren<QPushButton*>("btnPageNavigation_1").constLast()->click(); });
 }
 
 const PageRegistration registration("navigation/anchors", "Anchor navigation",

@@ -57,12 +57,14 @@ void AddNumberedPagers(Page& page)
 
 void AddSmallPagers(Page& page)
 {
+    constexpr int kControlHeight = 32;
     constexpr QSize kPictureSize(320, 180);
     Section* section = page.AddSection("Small pagers", "For side panels and previews.");
 
     auto* typed = new YvEditPageCtrl(&page);
     typed->SetTotalCount(480);
     typed->SetCurPage(3);
+    typed->setFixedHeight(kControlHeight);
     QObject::connect(typed, &YvEditPageCtrl::sgnPageChange, &page,
                      [&page](int number, int count) { page.Report(QString("Page %1 of %2").arg(number).arg(count)); });
     section->AddRow("With an edit", {typed});

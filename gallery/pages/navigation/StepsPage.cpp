@@ -61,7 +61,7 @@ void AddStatuses(Page& page)
                          [&page, step] { page.Report("Clicked: " + step->GetSingleStepNavigationTitle()); });
         row->addWidget(step);
     }
-    page.AddSection("The looks of a step")->AddLayout(row);
+    page.AddSection("The looks of a step", "A step on its own can also show that it failed.")->AddLayout(row);
 }
 
 void AddBackHeaders(Page& page)

@@ -58,15 +58,16 @@ public:
 
     void DrawOutline(QPainter& painter, int width) const
     {
-        painter.setPen(YvStyleConfigMgr::Instance().GetNeutralStroke2Normal());
+        // Filled, because on a dense screen half of a pen's stroke would fall outside the edges.
+        const QColor color = YvStyleConfigMgr::Instance().GetNeutralStroke2Normal();
         int y = 0;
         for (const YvCollapseHeader* header : m_headers) {
             y = ItemBottom(*header) - kOutlineInset;
-            painter.drawLine(0, y, width, y);
+            painter.fillRect(0, y, width, 1, color);
         }
-        painter.drawLine(0, 0, width, 0);
-        painter.drawLine(0, 0, 0, y);
-        painter.drawLine(width - kOutlineInset, 0, width - kOutlineInset, y);
+        painter.fillRect(0, 0, width, 1, color);
+        painter.fillRect(0, 0, 1, y, color);
+        painter.fillRect(width - kOutlineInset, 0, 1, y, color);
     }
 
     std::vector<YvCollapseHeader*> m_headers;

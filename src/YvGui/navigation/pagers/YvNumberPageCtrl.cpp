@@ -43,6 +43,7 @@ public:
 
     int CalculationTotalPage() const;
     int HighestPage() const;
+    void CalculationPageNoVaild(int& page) const;
     void SelectPageBtn(int page);
     void UpdateBtnEnabled(int page);
     void UpdatePageBtn(int page);
@@ -101,6 +102,12 @@ int YvNumberPageCtrlPrivate::HighestPage() const
     return m_total.estimated ? kHighestPage : CalculationTotalPage();
 }
 
+/// Moves \a page to the nearest one that the user can reach.
+void YvNumberPageCtrlPrivate::CalculationPageNoVaild(int& page) const
+{
+    page = std::clamp(page, 1, HighestPage());
+}
+
 void YvNumberPageCtrlPrivate::SelectPageBtn(int page)
 {
     m_currentPage = kNoPage;
@@ -123,7 +130,8 @@ void YvNumberPageCtrlPrivate::UpdatePageBtn(int page)
     if (page < 1)
         return;
 
-    const int shown = std::min(page, HighestPage());
+    int shown = page;
+    CalculationPageNoVaild(shown);
     const auto windowAround = m_total.estimated ? PageWindow::Estimated : PageWindow::Exact;
     m_form.Show(windowAround(shown, CalculationTotalPage()));
     SelectPageBtn(shown);
@@ -136,7 +144,8 @@ void YvNumberPageCtrlPrivate::UpdatePageBtn(int page)
 
 void YvNumberPageCtrlPrivate::Step(int pages)
 {
-    const int target = std::clamp(SaturateToInt(qint64(m_currentPage) + pages), 1, HighestPage());
+    int target = SaturateToInt(qint64(m_currentPage) + pages);
+    CalculationPageNoVaild(target);
     UpdatePageBtn(target);
     emit m_owner->SignalCurrentPageChanged(target);
 }

@@ -107,7 +107,8 @@ void YvBackNavigationPrivate::FitSubTitle(int neededWidth)
         return;
 
     const int room = m_owner->width() - kMargins.left() - kMargins.right();
-    if (room < neededWidth)
+    // The usual width would cut off a text that runs past the room.
+    if (room < qMax(neededWidth, qMin(SubTitleTextWidth(), kSubTitleWidth)))
         m_subTitle->setFixedWidth(qMax(0, room));
     else if (neededWidth < kSubTitleWidth)
         m_subTitle->setFixedWidth(kSubTitleWidth);

@@ -4,7 +4,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/Text_p.h>
-#include <YvGui/controls/containers/YvScrollBar.h>
+#include <YvGui/controls/containers/ScrollBars_p.h>
 #include <YvGui/navigation/pages/AnchorMarker_p.h>
 
 #include <QButtonGroup>
@@ -95,8 +95,7 @@ YvPageNavigationPrivate::YvPageNavigationPrivate(QWidget* owner)
 {
     BuildContent();
     m_view->setWidgetResizable(true);
-    m_view->setHorizontalScrollBar(new YvHorScrollBar);
-    m_view->setVerticalScrollBar(new YvVerScrollBar);
+    InstallScrollBars(m_view);
     m_view->setWidget(m_content);
 
     m_column->setFixedWidth(kColumnWidth);

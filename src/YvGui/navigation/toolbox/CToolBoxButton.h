@@ -8,8 +8,13 @@
 
 namespace YVGUI {
 
-/// The header of a page of YvCustomToolBox. It is drawn as a tab of the tool box, so a skin selects
-/// it as `YVGUI--YvCustomToolBox::tab`, with `:selected` while the page is open.
+/// The header of a page of YvCustomToolBox. It is drawn as a tab of the tool box, so that is where
+/// a skin selects it:
+/// \code{.unparsed}
+/// YVGUI--YvCustomToolBox::tab          { ... }
+/// YVGUI--YvCustomToolBox::tab:selected { ... }
+/// \endcode
+/// The second rule applies while the page is open.
 class YVGUI_EXPORT CToolBoxButton : public QAbstractButton
 {
     Q_OBJECT

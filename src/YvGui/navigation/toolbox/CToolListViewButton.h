@@ -8,8 +8,12 @@
 
 namespace YVGUI {
 
-/// One item of YvToolListView. It is drawn as a tab of the list, so a skin selects it as
-/// `YVGUI--YvToolListView::tab`.
+/// One item of YvToolListView. It is drawn as a tab of the list, so that is where a skin selects it:
+/// \code{.unparsed}
+/// YVGUI--YvToolListView::tab          { ... }
+/// YVGUI--YvToolListView::tab:selected { ... }
+/// \endcode
+/// The second rule applies to the current item.
 class YVGUI_EXPORT CToolListViewButton : public QAbstractButton
 {
     Q_OBJECT

@@ -97,7 +97,7 @@ YvPictureUpload::~YvPictureUpload() = default;
 void YvPictureUpload::SetPictureUploadGroupType(int type)
 {
     m_d->m_mode = type == PictureModeGrid ? PictureModeGrid : PictureModeHead;
-    if (type == m_d->m_mode) {
+    if (type == PictureModeGrid || type == PictureModeHead) {
         if (!m_d->m_addTile) {
             m_d->m_addTile = new YvPictureUploadItem(this);
             connect(m_d->m_addTile, &YvPictureUploadItem::SignalPictureUploadClicked, this,

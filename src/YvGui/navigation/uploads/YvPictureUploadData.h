@@ -49,15 +49,19 @@ public:
     void LoadErrorInfo();
     ///@}
 
+public slots:
+    /// \name The buttons
+    /// Each emits its signal with the picture's key, as a click does.
+    ///@{
+    void OnDeleteButtonClicked();
+    void OnEditButtonClicked();
+    void OnLookButtonClicked();
+    ///@}
+
 signals:
     void SignalDeleteButtonClicked(QString strRecordId);
     void SignalEditButtonClicked(QString strRecordId);
     void SignalLookButtonClicked(QString strRecordId);
-
-protected slots:
-    void OnDeleteButtonClicked();
-    void OnEditButtonClicked();
-    void OnLookButtonClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,13 +24,13 @@ public:
     /// Shows a spinner and \a percent in place of the prompt or, once \a finished, the prompt again.
     void SetProgressStatus(bool finished, int percent);
 
+public slots:
+    /// The spinner moved on.
+    void OnIconChanged(int frame);
+
 signals:
     /// The user clicked the square, also during an upload, or "Add".
     void SignalPictureUploadClicked();
-
-protected slots:
-    /// The spinner moved on.
-    void OnIconChanged(int frame);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

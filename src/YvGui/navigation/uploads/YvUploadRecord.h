@@ -45,14 +45,15 @@ public:
     /// In per cent; 25 at first. A \a value outside 0 to 100 is ignored.
     void SetUploadRecordProgress(int value);
 
-signals:
-    /// The user wants the upload cancelled or deleted. The slot may delete the row.
-    void SignalCloseButtonClicked(QString strRecordId);
-
-protected slots:
+public slots:
+    /// Emits SignalCloseButtonClicked(), as either close button does.
     void OnCloseButtonClicked();
     /// The spinner moved on.
     void OnIconChanged(int frame);
+
+signals:
+    /// The user wants the upload cancelled or deleted. The slot may delete the row.
+    void SignalCloseButtonClicked(QString strRecordId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
