@@ -237,6 +237,24 @@ private slots:
         QVERIFY(!OpenPopup());
     }
 
+    void multiSelectButtonMayBeDeletedByItsListener()
+    {
+        Stage stage;
+        const QPointer<YvMultiSelectButton> button = new YvMultiSelectButton(&stage.window);
+        button->SetBtnParams({{}, 0, 0, 0, {{"Remove", "remove"}}});
+        button->show();
+        connect(button, &YvMultiSelectButton::SignalBtnClicked, this, [&button] { delete button; });
+        const QPointer<QListView> list = button->findChild<QListView*>();
+
+        button->click();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(!button && !OpenPopup());
+        QVERIFY2(list, "The list died inside its own mouse handler");
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton);
+        FlushDeletes();
+        QVERIFY(!list);
+    }
+
     void multiSelectButtonTintsMissingStates()
     {
         Stage stage;

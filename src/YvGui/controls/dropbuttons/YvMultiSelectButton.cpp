@@ -58,6 +58,7 @@ class YvMultiSelectButtonPrivate
 public:
     CMultiButtonPopView* m_popup = nullptr;
     bool m_popupAllowed = true;
+    bool m_reportingChoice = false;
     QLabel* const m_iconLabel = MakeNamed<QLabel>("labelIcon");
     QLabel* const m_arrowLabel = MakeNamed<QLabel>("labelArrow");
     std::array<QPixmap, kStateCount> m_icons;
@@ -83,7 +84,14 @@ YvMultiSelectButton::YvMultiSelectButton(QWidget* parent)
     InitView();
 }
 
-YvMultiSelectButton::~YvMultiSelectButton() = default;
+YvMultiSelectButton::~YvMultiSelectButton()
+{
+    // Deleted by a listener: the list is still inside its mouse handler, and has to outlive that.
+    if (m_d->m_reportingChoice) {
+        m_d->m_popup->setParent(nullptr, m_d->m_popup->windowFlags());
+        m_d->m_popup->deleteLater();
+    }
+}
 
 void YvMultiSelectButton::SetBtnParams(const MultiSelectBtnParam& params)
 {
@@ -207,8 +215,13 @@ void YvMultiSelectButton::OnMainBtnClicked()
 
 void YvMultiSelectButton::OnItemSelect(QString strName)
 {
+    const QPointer<QObject> alive(this);
+    m_d->m_reportingChoice = true;
     m_d->m_popup->hide();
-    emit SignalBtnClicked(strName);
+    if (alive)
+        emit SignalBtnClicked(strName);
+    if (alive)
+        m_d->m_reportingChoice = false;
 }
 
 } // namespace YVGUI

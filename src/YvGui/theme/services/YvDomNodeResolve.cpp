@@ -20,13 +20,19 @@ QDomText FirstText(const QDomElement& element)
 bool YvDomNodeResolve::LoadXML(const QString& path)
 {
     QFile file(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text) && LoadContent(file.readAll());
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+
+    const bool parsed = LoadContent(file.readAll());
+    if (!parsed)
+        m_element.clear();
+    return parsed;
 }
 
 bool YvDomNodeResolve::LoadContent(const QByteArray& content)
 {
     const bool parsed = m_document.setContent(content);
-    m_element = parsed ? m_document.documentElement() : QDomElement();
+    m_element = m_document.documentElement();
     return parsed;
 }
 
