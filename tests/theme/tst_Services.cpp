@@ -116,7 +116,12 @@ private slots:
         QVERIFY(!root.GetChild(-1).CreateChildNode("x").SetNodeValue("lost"));
         QVERIFY(root.RemoveChildNode(0) && !root.RemoveChildNode(1));
         QCOMPARE(root.GetChild(0).GetNodeName(), "b");
-        QVERIFY(!root.LoadContent("<r>"));
+
+        const QString cutOff = YvDir::GetLocalDataDirPath() + "/cut.xml";
+        WriteFile(cutOff, "<r><a/>");
+        QVERIFY(!root.LoadContent(ReadFile(cutOff)));
+        QCOMPARE(root.GetNodeName(), "r");
+        QVERIFY(!root.LoadXML(cutOff));
         QCOMPARE(root.GetChildNodeCount(), 0);
     }
 

@@ -16,9 +16,9 @@ class YVGUI_EXPORT YvDomNodeResolve
 public:
     YvDomNodeResolve() = default;
 
-    /// Parses the file at \a path and moves to its root.
+    /// Parses the file at \a path and moves to its root; to no element if the file is malformed.
     bool LoadXML(const QString& path);
-    /// Parses \a content and moves to its root.
+    /// Parses \a content and moves to its root, even if it is malformed and only partly read.
     bool LoadContent(const QByteArray& content);
     /// Appends the XML declaration and a root element to the document, and moves to that root.
     bool CreateRootNode(const QString& rootTag);
