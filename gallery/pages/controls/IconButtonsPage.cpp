@@ -1,6 +1,5 @@
 #include "Page.h"
 
-#include <YvGui/controls/buttons/ButtonWidth.h>
 #include <YvGui/controls/buttons/YvIconPushButton.h>
 #include <YvGui/theme/ItemPixmapValue.h>
 
@@ -17,6 +16,8 @@ struct Kind
     const char* drawing;
     const char* image;
 };
+
+constexpr int kButtonWidth = 116;
 
 constexpr Kind kKinds[] = {
     {"Main", YvIconPushButton::Main, "Record", "record", "button/record"},
@@ -37,7 +38,7 @@ QList<YvIconPushButton*> MakeStates(Page& page, const Kind& kind)
     QList<YvIconPushButton*> buttons;
     for (int i = 0; i < 3; ++i) {
         auto* button = new YvIconPushButton(kind.text, &page);
-        button->setFixedWidth(116);
+        button->setFixedWidth(kButtonWidth);
         QObject::connect(button, &QPushButton::clicked, &page,
                          [&page, button] { page.Report("Clicked: " + button->text()); });
         buttons << button;
@@ -72,7 +73,7 @@ void AddStateImageButtons(Page& page)
                                        "At rest, checked, disabled and loading. Missing images are tinted.");
     for (const Kind& kind : kKinds) {
         auto* loading = new YvIconPushButton(kind.text, &page);
-        AutoAdjustButtonWidth(loading);
+        loading->setFixedWidth(kButtonWidth);
         loading->SetLoadStaus(true);
         page.MarkAnimated(loading);
         QObject::connect(loading, &QPushButton::clicked, loading,

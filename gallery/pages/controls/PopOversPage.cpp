@@ -9,7 +9,6 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QTimer>
 
 using namespace Gallery;
@@ -40,9 +39,15 @@ void AddPopOvers(Page& page)
     section->AddRow("By itself", {hover, click});
 
     QList<QWidget*> buttons;
-    for (const auto position : {YvPopOver::Top, YvPopOver::Left, YvPopOver::Right, YvPopOver::BottomLeft}) {
-        const QString name = QMetaEnum::fromType<YvPopOver::ShowPosition>().valueToKey(position);
-        auto* button = new YvSubPushButton(name);
+    const std::pair<const char*, YvPopOver::ShowPosition> places[] = {
+        {"Top", YvPopOver::Top},
+        {"Left", YvPopOver::Left},
+        {"Right", YvPopOver::Right},
+        {"Bottom left", YvPopOver::BottomLeft},
+    };
+    for (const auto& place : places) {
+        const YvPopOver::ShowPosition position = place.second;
+        auto* button = new YvSubPushButton(place.first);
         YvPopOver* popOver = MakeCameraCard(button);
         popOver->SetTriggerAction(YvPopOver::Manual);
         button->setCheckable(true);
