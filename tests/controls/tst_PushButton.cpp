@@ -114,6 +114,11 @@ private slots:
 
         f.button.SetBackgroundImage(kSolidIcon, BgImageCustom, false);
         QVERIFY(CountPixels(f.IconArea(), Qt::red) > 40);
+
+        // A sheet sets the URL again at every polish, which is no new picture.
+        f.button.SetCustomColor(Qt::green);
+        f.button.SetBackgroundImageUrl(QUrl::fromLocalFile(kSolidIcon));
+        QVERIFY(CountPixels(f.IconArea(), Qt::red) > 40);
     }
 
     void stateIconsReplaceTheIcon()

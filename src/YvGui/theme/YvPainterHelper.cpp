@@ -74,7 +74,7 @@ void YvPainterHelper::SetBackgroundImage(QString path, int role, bool normalUnre
 {
     m_imageRole = role;
     m_normalUnrecoloured = normalUnrecoloured;
-    SetImagePath(path);
+    ResetNormalLook(path);
     TellSkin(this, "WithIcon", path.isEmpty() ? "" : AlignmentName(m_alignment));
 }
 
@@ -278,6 +278,18 @@ void YvPainterHelper::SetRoles(int image, int checkedImage, int border, int chec
 }
 
 void YvPainterHelper::SetImagePath(const QString& path)
+{
+    if (path != m_normal.path)
+        ResetNormalLook(path);
+}
+
+void YvPainterHelper::SetCheckedImagePath(const QString& path)
+{
+    if (path != m_checked.path)
+        SetBackgroundCheckedImage(path);
+}
+
+void YvPainterHelper::ResetNormalLook(const QString& path)
 {
     m_normal = {path, {}};
     // A checked look without a picture of its own was made from the one just replaced.

@@ -26,7 +26,8 @@ public:
     YvPainterHelper() = default;
     YvPainterHelper(const YvPainterHelper&) = default;
     YvPainterHelper& operator=(const YvPainterHelper&) = default;
-    virtual ~YvPainterHelper() = default;
+    /// Not virtual: delete a button through its widget base.
+    ~YvPainterHelper() = default;
 
     /// Shows the SVG at \a path in the colours of \a role; with \a normalUnrecoloured, in its own
     /// colours while the button is at rest. Sets the style property "WithIcon" by the alignment.
@@ -90,8 +91,10 @@ protected:
 
     /// Sets all four roles: two YvBgImageType and two BorderRole values.
     void SetRoles(int image, int checkedImage, int border, int checkedBorder);
-    /// Changes the normal picture without telling the skin.
+    /// Changes the normal picture without telling the skin. The same path again changes nothing.
     void SetImagePath(const QString& path);
+    /// The same for the checked picture.
+    void SetCheckedImagePath(const QString& path);
 
     int m_imageRole = BgImageNone;
     int m_checkedImageRole = BgImageNone;
@@ -111,6 +114,7 @@ private:
         std::array<QPixmap, 4> images;
     };
 
+    void ResetNormalLook(const QString& path);
     bool ShowsImage(const QPushButton* button) const;
     bool ShowsCheckedLook(QStyle::State state) const;
     QVector<QString> ImageTokens(int role) const;

@@ -44,7 +44,7 @@ YvPushButton::YvPushButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
     , m_d(std::make_unique<YvPushButtonPrivate>(this, [this](int frame) { OnIconChanged(frame); }))
 {
-    SetRoles(BgImageMain, BgImageNone, BorderMain, BorderNone);
+    InitPainterAttr();
     setAutoDefault(true);
     TrackTabFocus(this);
 }
@@ -75,7 +75,7 @@ void YvPushButton::SetBackgroundCheckedImageUrl(const QUrl& url)
 {
     m_d->m_checkedImageUrl = url;
     if (!url.path().isEmpty()) {
-        SetBackgroundCheckedImage(url.path());
+        SetCheckedImagePath(url.path());
         update();
     }
 }
@@ -187,6 +187,11 @@ void YvPushButton::paintEvent(QPaintEvent*)
 void YvPushButton::SetSmallSpinner(bool small)
 {
     m_d->m_smallSpinner = small;
+}
+
+void YvPushButton::InitPainterAttr()
+{
+    SetRoles(BgImageMain, BgImageNone, BorderMain, BorderNone);
 }
 
 } // namespace YVGUI

@@ -75,6 +75,8 @@ protected:
     void SetSmallSpinner(bool small);
 
 private:
+    void InitPainterAttr();
+
     const std::unique_ptr<class YvPushButtonPrivate> m_d;
 };
 
