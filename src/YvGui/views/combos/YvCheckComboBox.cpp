@@ -54,32 +54,32 @@ public:
     bool IsPointerOverList() const;
 
     YvCheckComboBox* const m_box;
-    const QPointer<YvListView> m_list;
-    const QPointer<YvComboBoxLineEdit> m_line;
-    const QPointer<YvStandardItemModel> m_model;
+    const QPointer<YvListView> m_pListView;
+    const QPointer<YvComboBoxLineEdit> m_pLineEdit;
+    const QPointer<YvStandardItemModel> m_pModel;
     CheckRows m_rows;
-    bool m_singleSelect = false;
+    bool m_bSingleSelect = false;
 };
 
 YvCheckComboBoxPrivate::YvCheckComboBoxPrivate(YvCheckComboBox* box)
     : m_box(box)
-    , m_list(new YvListView(box))
-    , m_line(new YvComboBoxLineEdit(box))
-    , m_model(new YvStandardItemModel(box))
-    , m_rows(m_list, m_model)
+    , m_pListView(new YvListView(box))
+    , m_pLineEdit(new YvComboBoxLineEdit(box))
+    , m_pModel(new YvStandardItemModel(box))
+    , m_rows(m_pListView, m_pModel)
 {
 }
 
 bool YvCheckComboBoxPrivate::ShowText()
 {
-    if (!m_line)
+    if (!m_pLineEdit)
         return true;
 
     QFont font;
     font.setPixelSize(kLineFontPixels);
     const QPointer<YvCheckComboBox> box = m_box;
     const QString text = m_rows.JoinChecked(&CheckRow::shownText);
-    const QString shown = ShowInField(m_line, text, QFontMetrics(font), m_line->width());
+    const QString shown = ShowInField(m_pLineEdit, text, QFontMetrics(font), m_pLineEdit->width());
     if (box)
         emit box->SignalItemClicked(shown);
     return box;
@@ -140,19 +140,19 @@ YvCheckComboBox::~YvCheckComboBox() = default;
 
 void YvCheckComboBox::InitView()
 {
-    SetUpPickerList(m_d->m_list);
-    m_d->m_line->setReadOnly(true);
-    m_d->m_line->setFocusPolicy(Qt::NoFocus);
+    SetUpPickerList(m_d->m_pListView);
+    m_d->m_pLineEdit->setReadOnly(true);
+    m_d->m_pLineEdit->setFocusPolicy(Qt::NoFocus);
     // The box pads the line, and the text is elided to the line's whole width.
-    m_d->m_line->setTextMargins(-kLineOwnMargin, 0, -kLineOwnMargin, 0);
-    setLineEdit(m_d->m_line);
+    m_d->m_pLineEdit->setTextMargins(-kLineOwnMargin, 0, -kLineOwnMargin, 0);
+    setLineEdit(m_d->m_pLineEdit);
     // The line makes the box editable, and Return would append its text as a row.
     setInsertPolicy(NoInsert);
-    setView(m_d->m_list);
-    setModel(m_d->m_model);
-    new ReleaseBlocker(m_d->m_list->window());
+    setView(m_d->m_pListView);
+    setModel(m_d->m_pModel);
+    new ReleaseBlocker(m_d->m_pListView->window());
 
-    connect(m_d->m_line, &YvComboBoxLineEdit::clicked, this, &YvCheckComboBox::OnComboBoxPress);
+    connect(m_d->m_pLineEdit, &YvComboBoxLineEdit::clicked, this, &YvCheckComboBox::OnComboBoxPress);
     connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &YvCheckComboBox::OnListViewItemClicked);
     connect(this, qOverload<int>(&QComboBox::activated), this, &YvCheckComboBox::OnListViewItemClicked);
 }
@@ -183,7 +183,7 @@ void YvCheckComboBox::DeleteItem(const QVariant& id)
     const QPointer<YvCheckComboBox> alive = this;
     for (const QPersistentModelIndex& index : doomed) {
         if (index.isValid())
-            m_d->m_model->removeRow(index.row());
+            m_d->m_pModel->removeRow(index.row());
     }
     if (alive)
         m_d->UpdateShowText();
@@ -198,10 +198,10 @@ void YvCheckComboBox::ModifyItem(const QString& text, const QVariant& id)
 
 void YvCheckComboBox::RemoveAllItem()
 {
-    if (m_d->m_line)
-        m_d->m_line->setToolTip({});
-    if (m_d->m_model)
-        m_d->m_model->clear();
+    if (m_d->m_pLineEdit)
+        m_d->m_pLineEdit->setToolTip({});
+    if (m_d->m_pModel)
+        m_d->m_pModel->clear();
 }
 
 void YvCheckComboBox::SetSelectIndex(const QVector<QVariant>& ids)
@@ -222,13 +222,13 @@ void YvCheckComboBox::SetAllCheckState(bool checked)
 
 void YvCheckComboBox::SetSingleSelectFlag(bool single)
 {
-    m_d->m_singleSelect = single;
+    m_d->m_bSingleSelect = single;
 }
 
 void YvCheckComboBox::SetComboBoxText(QString& text)
 {
-    if (m_d->m_line)
-        m_d->m_line->setText(text);
+    if (m_d->m_pLineEdit)
+        m_d->m_pLineEdit->setText(text);
 }
 
 bool YvCheckComboBox::IsCheckAllItem() const
@@ -265,10 +265,10 @@ void YvCheckComboBox::GetAllCheckedDetail(std::vector<RolesInfo>& rows) const
 void YvCheckComboBox::resizeEvent(QResizeEvent* event)
 {
     YvComboBox::resizeEvent(event);
-    if (m_d->m_list)
-        m_d->m_list->setFixedWidth(width());
-    if (m_d->m_line)
-        m_d->m_line->setFixedWidth(std::max(0, width() - kRoomBesideLine));
+    if (m_d->m_pListView)
+        m_d->m_pListView->setFixedWidth(width());
+    if (m_d->m_pLineEdit)
+        m_d->m_pLineEdit->setFixedWidth(std::max(0, width() - kRoomBesideLine));
     m_d->UpdateShowText();
 }
 
@@ -323,7 +323,7 @@ void YvCheckComboBox::OnItemPress()
             emit SgnHadSelectAllItem();
         return;
     }
-    if (m_d->m_singleSelect)
+    if (m_d->m_bSingleSelect)
         rows.CheckOnly(clicked);
     m_d->UpdateShowText();
 }

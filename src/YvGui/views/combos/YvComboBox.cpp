@@ -55,10 +55,10 @@ public:
 
     YvComboBox* const m_box;
     QColor m_placeholderColor;
-    bool m_hasClearButton = false;
-    bool m_selectionFixed = true;
-    bool m_closing = false;
-    bool m_above = false;
+    bool m_bClearBtnVisible = false;
+    bool m_bViewSelectFixed = true;
+    bool m_bHiding = false;
+    bool m_bShowAbove = false;
 
     QPropertyAnimation m_slide;
     /// The list whose scroll bar is held off during the slide, and the policy that it gets back.
@@ -77,14 +77,14 @@ YvComboBoxPrivate::YvComboBoxPrivate(YvComboBox* box)
 
 void YvComboBoxPrivate::ShowClearButton(bool wanted)
 {
-    const bool shown = wanted && m_hasClearButton && !m_box->currentText().isEmpty();
+    const bool shown = wanted && m_bClearBtnVisible && !m_box->currentText().isEmpty();
     SetStyleProperty(m_box, "type", shown ? "HasText" : "NoText");
 }
 
 /// Returns whether it emptied the box, in which case a slot may have deleted the box and this object.
 bool YvComboBoxPrivate::ClearIfPointedAt()
 {
-    if (!m_hasClearButton || !IsPointerOnClearButton(m_box))
+    if (!m_bClearBtnVisible || !IsPointerOnClearButton(m_box))
         return false;
 
     ShowClearButton(false);
@@ -99,7 +99,7 @@ void YvComboBoxPrivate::KeepCurrentItemSelected()
 {
     QAbstractItemView* view = m_box->view();
     const int scrolled = view->verticalScrollBar()->value();
-    if (m_selectionFixed)
+    if (m_bViewSelectFixed)
         view->setCurrentIndex(CurrentItem());
     view->selectionModel()->select(CurrentItem(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->verticalScrollBar()->setValue(scrolled);
@@ -133,7 +133,7 @@ void YvComboBoxPrivate::StopSlide()
 
 void YvComboBoxPrivate::OnSlideFinished()
 {
-    if (m_closing) {
+    if (m_bHiding) {
         Close();
     } else {
         StopSlide();
@@ -144,8 +144,8 @@ void YvComboBoxPrivate::OnSlideFinished()
 void YvComboBoxPrivate::Close()
 {
     StopSlide();
-    m_closing = false;
-    m_above = false;
+    m_bHiding = false;
+    m_bShowAbove = false;
     m_box->QComboBox::hidePopup();
 }
 
@@ -166,12 +166,12 @@ YvComboBox::~YvComboBox() = default;
 
 void YvComboBox::SetClearButtonVisible(bool visible)
 {
-    m_d->m_hasClearButton = visible;
+    m_d->m_bClearBtnVisible = visible;
 }
 
 void YvComboBox::SetViewSelectFixed(bool fixed)
 {
-    m_d->m_selectionFixed = fixed;
+    m_d->m_bViewSelectFixed = fixed;
 }
 
 void YvComboBox::SetDisplayBorder(bool display)
@@ -233,7 +233,7 @@ void YvComboBox::showPopup()
         return;
 
     const DropDownPlace place = PlaceDropDown(DropDownRules::kComboBox, this, window->height(), window->y());
-    m_d->m_above = place.above;
+    m_d->m_bShowAbove = place.above;
     if (m_d->HasListView()) {
         m_d->StartSlide(EdgeAtBox(place.geometry, place.above), place.geometry);
     } else {
@@ -246,14 +246,14 @@ void YvComboBox::hidePopup()
 {
     // Qt also calls this for a closed box that is hidden or disabled, which must keep its item.
     const bool open = IsListOpen();
-    if (m_d->m_closing || (open && m_d->ClearIfPointedAt()))
+    if (m_d->m_bHiding || (open && m_d->ClearIfPointedAt()))
         return;
 
     m_d->ShowClearButton(false);
     if (open && m_d->HasListView()) {
         const QRect geometry = m_d->Window()->geometry();
-        m_d->m_closing = true;
-        m_d->StartSlide(geometry, EdgeAtBox(geometry, m_d->m_above));
+        m_d->m_bHiding = true;
+        m_d->StartSlide(geometry, EdgeAtBox(geometry, m_d->m_bShowAbove));
     } else {
         m_d->Close();
     }
@@ -297,12 +297,12 @@ void YvComboBox::paintEvent(QPaintEvent* event)
 
 bool YvComboBox::IsListOpen() const
 {
-    return !m_d->m_closing && m_d->Window()->isVisible();
+    return !m_d->m_bHiding && m_d->Window()->isVisible();
 }
 
 QWidget* YvComboBox::OpenList()
 {
-    if (m_d->m_closing)
+    if (m_d->m_bHiding)
         m_d->Close();
     QComboBox::showPopup();
     return IsListOpen() ? m_d->Window() : nullptr;

@@ -20,7 +20,7 @@ constexpr int kToolTipWidth = 500;
 class YvCustomComboBoxPrivate
 {
 public:
-    QPointer<YvComboBoxPopupContainer> m_panel;
+    QPointer<YvComboBoxPopupContainer> m_pPopupContainer;
 };
 
 YvCustomComboBox::YvCustomComboBox(QWidget* parent)
@@ -33,19 +33,19 @@ YvCustomComboBox::~YvCustomComboBox() = default;
 
 void YvCustomComboBox::SetPopupContainer(YvComboBoxPopupContainer* container)
 {
-    if (!container || container == m_d->m_panel)
+    if (!container || container == m_d->m_pPopupContainer)
         return;
 
     container->setParent(this, container->windowFlags());
     container->hide();
     connect(container, &YvComboBoxPopupContainer::SignalMouseRelease, this, &YvCustomComboBox::OnArrowMouseRelease);
-    delete m_d->m_panel;
-    m_d->m_panel = container;
+    delete m_d->m_pPopupContainer;
+    m_d->m_pPopupContainer = container;
 }
 
 YvComboBoxPopupContainer* YvCustomComboBox::GetPopupContainer() const
 {
-    return m_d->m_panel;
+    return m_d->m_pPopupContainer;
 }
 
 void YvCustomComboBox::SetAutoTooltip(QString text)
@@ -74,7 +74,7 @@ bool YvCustomComboBox::event(QEvent* event)
 
 void YvCustomComboBox::mousePressEvent(QMouseEvent* event)
 {
-    if (IsArrowOfOpenBox(this, m_d->m_panel, event->pos()))
+    if (IsArrowOfOpenBox(this, m_d->m_pPopupContainer, event->pos()))
         hidePopup();
     else
         YvComboBox::mousePressEvent(event);
@@ -82,7 +82,7 @@ void YvCustomComboBox::mousePressEvent(QMouseEvent* event)
 
 void YvCustomComboBox::showPopup()
 {
-    const QPointer<QWidget> panel = m_d->m_panel.data();
+    const QPointer<QWidget> panel = m_d->m_pPopupContainer.data();
     if (!panel)
         return;
 
@@ -96,8 +96,8 @@ void YvCustomComboBox::showPopup()
 
 void YvCustomComboBox::hidePopup()
 {
-    if (m_d->m_panel)
-        m_d->m_panel->hide();
+    if (m_d->m_pPopupContainer)
+        m_d->m_pPopupContainer->hide();
 }
 
 } // namespace YVGUI

@@ -39,8 +39,8 @@ public:
     /// Empty without an icon.
     QRect DeleteRect(const QRect& row) const
     {
-        const int top = row.top() + (row.height() - m_deleteIcon.height()) / 2;
-        return {QPoint(row.left() + row.width() - kDeleteIconRoom, top), m_deleteIcon.size()};
+        const int top = row.top() + (row.height() - m_pixDelete.height()) / 2;
+        return {QPoint(row.left() + row.width() - kDeleteIconRoom, top), m_pixDelete.size()};
     }
 
     bool IsOnDeleteIcon(const QPoint& position, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -48,8 +48,8 @@ public:
         return IsKind(index, YvGroupModel::ServerItem) && DeleteRect(option.rect).contains(position);
     }
 
-    const QPixmap m_deleteIcon;
-    const QColor m_textColor = YvStyleConfigMgr::Instance().GetNeutralFg2NormalColor();
+    const QPixmap m_pixDelete;
+    const QColor m_colorText = YvStyleConfigMgr::Instance().GetNeutralFg2NormalColor();
 };
 
 YvGroupComboxDelegate::YvGroupComboxDelegate(QObject* parent)
@@ -74,12 +74,12 @@ void YvGroupComboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
         const bool deletable = server && option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
         const int width = row.width() - kRowIndent - (deletable ? kDeleteIconRoom : 0);
-        DrawText(painter, QRect(kRowIndent, row.top(), width, row.height()), index, m_d->m_textColor);
+        DrawText(painter, QRect(kRowIndent, row.top(), width, row.height()), index, m_d->m_colorText);
         if (deletable)
-            painter->drawPixmap(m_d->DeleteRect(row), m_d->m_deleteIcon);
+            painter->drawPixmap(m_d->DeleteRect(row), m_d->m_pixDelete);
     } else if (IsKind(index, YvGroupModel::HeaderItem)) {
         const int width = row.width() - kHeaderIndent;
-        DrawText(painter, QRect(kHeaderIndent, row.top(), width, row.height()), index, m_d->m_textColor);
+        DrawText(painter, QRect(kHeaderIndent, row.top(), width, row.height()), index, m_d->m_colorText);
     } else {
         YvBaseViewItemDelegate::paint(painter, option, index);
     }

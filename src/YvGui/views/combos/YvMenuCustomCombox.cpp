@@ -48,9 +48,9 @@ QVector<int> KeysOf(const QAction& entry)
 class YvMenuCustomComboxPrivate
 {
 public:
-    QMenu* m_menu = nullptr;
-    QVector<int> m_chosenKeys;
-    int m_hoveredMainKey = -1;
+    QMenu* m_pMenu = nullptr;
+    QVector<int> m_vecChosen;
+    int m_nHoverMainItem = -1;
 };
 
 YvMenuCustomCombox::YvMenuCustomCombox(QWidget* parent)
@@ -63,12 +63,12 @@ YvMenuCustomCombox::~YvMenuCustomCombox() = default;
 
 void YvMenuCustomCombox::InitMenu(QMap<int, QString>& mainItems, QMap<int, QMap<int, QString>>& subItems)
 {
-    if (!m_d->m_menu) {
-        m_d->m_menu = MakeMenu(this);
+    if (!m_d->m_pMenu) {
+        m_d->m_pMenu = MakeMenu(this);
         // Replayed to the box, the press that closes the menu would open it again.
-        m_d->m_menu->setNoReplayFor(this);
+        m_d->m_pMenu->setNoReplayFor(this);
     }
-    QMenu* menu = m_d->m_menu;
+    QMenu* menu = m_d->m_pMenu;
     menu->clear();
     qDeleteAll(menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
 
@@ -88,7 +88,7 @@ void YvMenuCustomCombox::InitMenu(QMap<int, QString>& mainItems, QMap<int, QMap<
 
 void YvMenuCustomCombox::GetCurrentChosenItem(QVector<int>& keys) const
 {
-    keys = m_d->m_chosenKeys;
+    keys = m_d->m_vecChosen;
 }
 
 bool YvMenuCustomCombox::event(QEvent* event)
@@ -102,7 +102,7 @@ bool YvMenuCustomCombox::event(QEvent* event)
 void YvMenuCustomCombox::mousePressEvent(QMouseEvent* event)
 {
     // QComboBox is not left to open the menu, because it goes on using a box that was deleted meanwhile.
-    if (IsArrowOfOpenBox(this, m_d->m_menu, event->pos()))
+    if (IsArrowOfOpenBox(this, m_d->m_pMenu, event->pos()))
         hidePopup();
     else if (event->button() == Qt::LeftButton && OpensAt(this, event->pos()))
         showPopup();
@@ -112,7 +112,7 @@ void YvMenuCustomCombox::mousePressEvent(QMouseEvent* event)
 
 void YvMenuCustomCombox::showPopup()
 {
-    QMenu* menu = m_d->m_menu;
+    QMenu* menu = m_d->m_pMenu;
     if (!menu || menu->isVisible())
         return;
 
@@ -127,14 +127,14 @@ void YvMenuCustomCombox::showPopup()
 
 void YvMenuCustomCombox::hidePopup()
 {
-    if (m_d->m_menu)
-        m_d->m_menu->hide();
+    if (m_d->m_pMenu)
+        m_d->m_pMenu->hide();
 }
 
 void YvMenuCustomCombox::OnMainMenuActionHover()
 {
     if (const auto* entry = qobject_cast<const QAction*>(sender()))
-        m_d->m_hoveredMainKey = entry->data().toInt();
+        m_d->m_nHoverMainItem = entry->data().toInt();
 }
 
 void YvMenuCustomCombox::Choose(const QAction& action)
@@ -142,9 +142,9 @@ void YvMenuCustomCombox::Choose(const QAction& action)
     // Each step may run a slot of the host that rebuilds the menu or deletes the box.
     const QPointer<YvMenuCustomCombox> alive = this;
     const QString text = TextOf(action);
-    m_d->m_chosenKeys = KeysOf(action);
+    m_d->m_vecChosen = KeysOf(action);
     if (!action.menu())
-        emit SignalItemChange(m_d->m_hoveredMainKey, action.data().toInt());
+        emit SignalItemChange(m_d->m_nHoverMainItem, action.data().toInt());
     if (alive)
         clear();
     if (alive)
