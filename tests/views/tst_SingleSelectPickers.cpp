@@ -151,6 +151,17 @@ private slots:
         QCOMPARE(popWidget.text(), "");
     }
 
+    void thePopWidgetMayHoldTheBox()
+    {
+        AddBox test;
+        test.box->SetPopWidget(&test.window);
+        // The read-only line passes the key up to the window, which must not relay it again.
+        QTest::keyClick(&test.window, Qt::Key_A);
+        test.box->SetReadOnly(false);
+        QTest::keyClick(&test.window, Qt::Key_B);
+        QCOMPARE(test.Line()->text(), "b");
+    }
+
     void givesTheKeyboardBack()
     {
         AddBox test;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace YVGUI {
 
 bool RelayKey(QEvent* event, QWidget* target)
@@ -28,7 +30,16 @@ void KeyRelay::SetSource(QWidget* source)
 
 bool KeyRelay::eventFilter(QObject*, QEvent* event)
 {
-    return RelayKey(event, m_panel);
+    // A key that the picker does not take rises through its parents, among which the source may be.
+    if (event == m_relayed)
+        return event->type() == QEvent::KeyPress;
+
+    const QPointer<KeyRelay> alive = this;
+    const QEvent* outer = std::exchange(m_relayed, event);
+    const bool taken = RelayKey(event, m_panel);
+    if (alive)
+        m_relayed = outer;
+    return taken;
 }
 
 } // namespace YVGUI

@@ -26,6 +26,8 @@ protected:
 private:
     QWidget* const m_panel;
     QPointer<QWidget> m_source;
+    /// The event that is on its way to the panel.
+    const QEvent* m_relayed = nullptr;
 };
 
 } // namespace YVGUI
