@@ -23,11 +23,11 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = static_cast<QWidget*>(watched);
+        const bool dropsLook =
+            event->type() == QEvent::MouseButtonPress && m_onPress == OnPress::DropLook && widget->isEnabled();
         if (event->type() == QEvent::FocusIn)
             SetTabFocusLook(widget, static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason);
-        else if (event->type() == QEvent::FocusOut)
-            SetTabFocusLook(widget, false);
-        else if (event->type() == QEvent::MouseButtonPress && m_onPress == OnPress::DropLook && widget->isEnabled())
+        else if (event->type() == QEvent::FocusOut || dropsLook)
             SetTabFocusLook(widget, false);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>

@@ -8,6 +8,7 @@
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/dropbuttons/CMultiButtonPopView_p.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStyleOptionButton>

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QHelpEvent;
+
 namespace YVGUI {
 
 /// The skinned pop-up menu. It keeps above the bottom of the screen under the pointer, and tells

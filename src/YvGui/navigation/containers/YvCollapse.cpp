@@ -25,7 +25,7 @@ QString PositionName(size_t index, size_t count)
         return QStringLiteral("FirstAndEnd");
     if (index == 0)
         return QStringLiteral("First");
-    return index + 1 == count ? QStringLiteral("End") : QStringLiteral("");
+    return index + 1 == count ? QStringLiteral("End") : QLatin1String("");
 }
 
 void Discard(QWidget* widget)

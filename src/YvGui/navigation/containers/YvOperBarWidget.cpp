@@ -7,6 +7,7 @@
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/theme/ItemPixmapValue.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>

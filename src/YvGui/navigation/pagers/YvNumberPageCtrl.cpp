@@ -276,7 +276,8 @@ void YvNumberPageCtrl::SetTotalCountVisible(bool visible)
 void YvNumberPageCtrl::SetEnable(bool enable)
 {
     const NumberPagerForm& form = m_d->m_form;
-    for (QWidget* control : QWidgetList{form.previous, form.jumpBack, form.jumpOn, form.next, form.pageSize})
+    const QWidgetList controls{form.previous, form.jumpBack, form.jumpOn, form.next, form.pageSize};
+    for (QWidget* control : controls)
         control->setEnabled(enable);
     for (QWidget* button : form.pages)
         button->setEnabled(enable);

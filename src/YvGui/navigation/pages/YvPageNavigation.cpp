@@ -193,7 +193,8 @@ QAbstractButton* YvPageNavigationPrivate::AnchorOf(const QObject* page, Among am
 {
     if (!page)
         return nullptr;
-    for (QAbstractButton* anchor : m_anchors->buttons()) {
+    const auto anchors = m_anchors->buttons();
+    for (QAbstractButton* anchor : anchors) {
         if (anchor->property(kMarkId).toString() == page->objectName() && (among == Among::All || !anchor->isChecked()))
             return anchor;
     }
@@ -398,7 +399,8 @@ void YvPageNavigation::OnUpdateChildMenu(bool bVisible)
     const QString name = sender()->objectName();
     QAbstractButton* own = nullptr;
     bool childChecked = false;
-    for (QAbstractButton* anchor : m_d->m_anchors->buttons()) {
+    const auto anchors = m_d->m_anchors->buttons();
+    for (QAbstractButton* anchor : anchors) {
         if (anchor->property(kParentId).toString() == name) {
             anchor->setVisible(bVisible && !m_d->m_withdrawn.contains(anchor));
             childChecked |= anchor->isChecked();
@@ -459,7 +461,8 @@ void YvPageNavigation::AnchorMove(const QPushButton* anchor)
 QLine YvPageNavigation::GetLine() const
 {
     QRect span;
-    for (const QAbstractButton* anchor : m_d->m_anchors->buttons()) {
+    const auto anchors = m_d->m_anchors->buttons();
+    for (const QAbstractButton* anchor : anchors) {
         if (anchor->isVisible())
             span |= QRect(anchor->mapTo(this, QPoint()), anchor->size());
     }

@@ -169,10 +169,10 @@ YvSingleStepNavigation::~YvSingleStepNavigation() = default;
 
 void YvSingleStepNavigation::Init()
 {
-    const auto report = &YvSingleStepNavigation::OnClickBtnSteps;
-    connect(m_d->m_number, &QPushButton::clicked, this, report, Qt::UniqueConnection);
-    connect(m_d->m_title, &QPushButton::clicked, this, report, Qt::UniqueConnection);
-    connect(this, &YvSingleStepNavigation::sgnBtnSteps, this, report, Qt::UniqueConnection);
+    connect(m_d->m_number, &QPushButton::clicked, this, &YvSingleStepNavigation::OnClickBtnSteps, Qt::UniqueConnection);
+    connect(m_d->m_title, &QPushButton::clicked, this, &YvSingleStepNavigation::OnClickBtnSteps, Qt::UniqueConnection);
+    connect(this, &YvSingleStepNavigation::sgnBtnSteps, this, &YvSingleStepNavigation::OnClickBtnSteps,
+            Qt::UniqueConnection);
     m_d->m_subTitle->setMaximumWidth(kSubTitleWidth);
 }
 

@@ -39,7 +39,8 @@ YvStepNavigation::~YvStepNavigation() = default;
 void YvStepNavigation::CreateStepNavigation(std::vector<SingleStepNavigationParam> params)
 {
     // Later, because one of them may be reporting a click just now.
-    for (YvSingleStepNavigation* step : std::exchange(m_d->m_steps, {})) {
+    const auto oldSteps = std::exchange(m_d->m_steps, {});
+    for (YvSingleStepNavigation* step : oldSteps) {
         step->disconnect(this);
         step->hide();
         layout()->removeWidget(step);

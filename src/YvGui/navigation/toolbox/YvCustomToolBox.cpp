@@ -158,7 +158,7 @@ QString YvCustomToolBox::GetItemToolTip(int index) const
 void YvCustomToolBox::changeEvent(QEvent* event)
 {
     // Past QToolBox, whose own pages and layout are not in use.
-    QFrame::changeEvent(event);
+    QFrame::changeEvent(event); // clazy:exclude=skipped-base-method
 }
 
 void YvCustomToolBox::OnButtonClicked()

@@ -158,7 +158,7 @@ QString YvCustomToolBoxSvg::GetItemToolTip(int index) const
 void YvCustomToolBoxSvg::changeEvent(QEvent* event)
 {
     // Past QToolBox, whose own pages and layout are not in use.
-    QFrame::changeEvent(event);
+    QFrame::changeEvent(event); // clazy:exclude=skipped-base-method
 }
 
 void YvCustomToolBoxSvg::OnButtonClicked()

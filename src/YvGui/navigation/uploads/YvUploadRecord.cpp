@@ -116,7 +116,8 @@ void YvUploadRecordPrivate::LayOutFileLine() const
     m_closeText->setFixedSize(kCloseTextSize);
 
     QHBoxLayout* row = MakeRow("horizontalLayout", nullptr, kFileLineSpacing, kFileLineMargins);
-    for (QWidget* part : QWidgetList{m_icon, m_name, m_restart, m_closeText, m_closeIcon})
+    const QWidgetList parts{m_icon, m_name, m_restart, m_closeText, m_closeIcon};
+    for (QWidget* part : parts)
         row->addWidget(part);
     MakeColumn("verticalLayout", m_fileLine)->addLayout(row);
 }

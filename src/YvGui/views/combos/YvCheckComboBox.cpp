@@ -9,6 +9,8 @@
 #include <YvGui/views/lists/YvListView.h>
 #include <YvGui/views/model/YvStandardItemModel.h>
 
+#include <QEvent>
+
 namespace YVGUI {
 
 namespace {

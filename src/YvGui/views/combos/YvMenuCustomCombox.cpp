@@ -38,7 +38,8 @@ QVector<int> KeysOf(const QAction& entry)
         return {entry.data().toInt()};
 
     QVector<int> keys;
-    for (const QAction* subEntry : entry.menu()->actions())
+    const auto subEntries = entry.menu()->actions();
+    for (const QAction* subEntry : subEntries)
         keys.append(subEntry->data().toInt());
     return keys;
 }

@@ -340,7 +340,8 @@ void CFilterPopView::OnBtnOk()
 {
     m_d->m_restoreOnHide = false;
     m_d->m_result.clear();
-    for (const CFilterItem* row : m_d->Rows()) {
+    const auto rows = m_d->Rows();
+    for (const CFilterItem* row : rows) {
         if (m_d->m_columnMode || row->IsChecked())
             m_d->m_result.append(row->GetData());
     }
@@ -352,7 +353,8 @@ void CFilterPopView::OnAllSelectClicked()
     // A box that has once been partly checked comes round to that state again.
     const Qt::CheckState state = m_d->m_selectAll->checkState() == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
     bool anyLocked = false;
-    for (CFilterItem* row : m_d->Rows()) {
+    const auto rows = m_d->Rows();
+    for (CFilterItem* row : rows) {
         if (row->IsLocked())
             anyLocked = true;
         else

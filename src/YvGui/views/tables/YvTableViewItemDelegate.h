@@ -57,7 +57,7 @@ public:
 
 signals:
     /// An editor of \a miItem was committed, whether or not its value had changed.
-    void SignalEditorDataChanged(QModelIndex miItem) const;
+    void SignalEditorDataChanged(QModelIndex miItem) const; // clazy:exclude=const-signal-or-slot
 
 public slots:
     /// Shows the tool tip of the slot in whose columns the pointer is, or else that of the cell.
