@@ -13,10 +13,18 @@ QString Program(const char* name)
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
+void RunQuietly(const QString& program, const QString& argument)
+{
+    QProcess process;
+    process.start(program, {argument});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+}
+
 double StartUpRatio()
 {
     const auto startUp = [](const char* kind) {
-        return Time([=] { QProcess::execute(Program("yvgui-start-up"), {kind}); }, 10);
+        return Time([=] { RunQuietly(Program("yvgui-start-up"), kind); }, 10);
     };
     return startUp("skinned") / startUp("plain");
 }

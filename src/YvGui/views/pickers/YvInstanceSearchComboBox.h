@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<YvComboBoxPopupContainer> m_container;
+    QPointer<QWidget> m_container;
 };
 
 } // namespace YVGUI
