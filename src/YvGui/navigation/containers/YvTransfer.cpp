@@ -202,8 +202,8 @@ void YvTransfer::SetTitle(QString title)
 
 void YvTransfer::SetRange(int min, int max)
 {
-    const QString open = YvTransferPrivate::tr("(");
-    const QString close = YvTransferPrivate::tr(")");
+    const QString open = QCoreApplication::translate("YvTransfer", "(");
+    const QString close = QCoreApplication::translate("YvTransfer", ")");
     const QString withBoth = IsKp() ? QStringLiteral("%1%2-%3%4") : QStringLiteral("%1%2/%3%4");
     SetTextAndToolTip(m_d->m_range, min < 1 ? QStringLiteral("%1%2%3").arg(open, QString::number(max), close)
                                             : withBoth.arg(open, QString::number(min), QString::number(max), close));
@@ -211,7 +211,7 @@ void YvTransfer::SetRange(int min, int max)
 
 void YvTransfer::SetSelectNum(int count)
 {
-    m_d->m_count->setText(YvTransferPrivate::tr("Selected (%1)").arg(count));
+    m_d->m_count->setText(QCoreApplication::translate("YvTransfer", "Selected (%1)").arg(count));
 }
 
 void YvTransfer::SetTransferBtnProperty(TransferStatus_e state)
