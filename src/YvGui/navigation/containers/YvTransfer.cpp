@@ -123,7 +123,8 @@ YvTransferPrivate::YvTransferPrivate(QWidget* owner)
     MakeRow("horizontalLayout_4", m_transferBox, kTransferSpacing, kTransferMargins)->addWidget(m_transfer);
 
     QHBoxLayout* row = MakeRow("horizontalLayout", owner);
-    for (QWidget* column : QWidgetList{m_candidates.widget, m_arrow, m_transferBox, m_selected.widget})
+    const QWidgetList columns{m_candidates.widget, m_arrow, m_transferBox, m_selected.widget};
+    for (QWidget* column : columns)
         row->addWidget(column);
 }
 
