@@ -21,7 +21,7 @@ namespace {
 /// Far from black and from every colour of the skins.
 const QColor kBackdrop(0x20, 0xb0, 0xa0);
 /// Enough for the faint shadow that a compositor lays over the backdrop.
-constexpr int kTolerance = 48;
+constexpr int kShadowTolerance = 48;
 
 /// This run has a compositing manager, as scripts/with-display starts one when asked.
 bool Composited()
@@ -29,7 +29,7 @@ bool Composited()
     return qEnvironmentVariableIsSet("COMPOSITOR");
 }
 
-/// A window of one plain colour over the whole screen, with a button on which pop-ups open.
+/// A window of one plain colour over the whole screen, with an unseen target on which pop-ups open.
 class Backdrop : public QWidget
 {
 public:
@@ -40,18 +40,25 @@ public:
         target.setGeometry(500, 400, 100, 32);
     }
 
-    QPushButton target{"Target", this};
+    QWidget target{this};
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBackdrop); }
 };
 
-/// What a case opened: the window that it checks, global points that must show the backdrop, and
-/// the check of the form that the window took.
+/// Where to look at a window once it shows, in global coordinates.
+struct Spots
+{
+    QPoint inside;
+    QColor fill; ///< What the window paints at the point inside.
+    QVector<QPoint> clear;
+};
+
+/// What a case opened: the window, its spots, and the check of the form that it took.
 struct Opened
 {
     QPointer<QWidget> window;
-    std::function<QVector<QPoint>()> clear;
+    std::function<Spots()> spots;
     std::function<void()> checkForm;
 };
 
@@ -60,11 +67,11 @@ QColor ScreenPixel(const QPoint& point)
     return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
-bool ShowsBackdrop(const QPoint& point)
+bool ScreenShows(const QPoint& point, const QColor& color, int tolerance)
 {
     const QColor pixel = ScreenPixel(point);
-    return qAbs(pixel.red() - kBackdrop.red()) <= kTolerance && qAbs(pixel.green() - kBackdrop.green()) <= kTolerance
-           && qAbs(pixel.blue() - kBackdrop.blue()) <= kTolerance;
+    return qAbs(pixel.red() - color.red()) <= tolerance && qAbs(pixel.green() - color.green()) <= tolerance
+           && qAbs(pixel.blue() - color.blue()) <= tolerance;
 }
 
 /// Points two pixels inside the band of \a window along \a edge, a quarter of the way from either end.
@@ -98,6 +105,29 @@ void FillContent(QWidget* center)
     layout->addWidget(new QLabel("H.265, 2560 x 1440, 25 fps", center));
 }
 
+/// What the screen shows wrongly at \a spots; nothing if all is right.
+QString Mismatch(const Spots& spots)
+{
+    const auto describe = [](const QPoint& point, const QString& expected) {
+        return QString("%1, %2 shows %3, not %4")
+            .arg(point.x())
+            .arg(point.y())
+            .arg(ScreenPixel(point).name(), expected);
+    };
+    if (!ScreenShows(spots.inside, spots.fill, 8))
+        return describe(spots.inside, "the window's " + spots.fill.name());
+    for (const QPoint& point : spots.clear) {
+        if (!ScreenShows(point, kBackdrop, kShadowTolerance))
+            return describe(point, "the backdrop");
+    }
+    return {};
+}
+
+std::function<void()> CutOnlyWithoutCompositor(QWidget* window)
+{
+    return [window] { QCOMPARE(window->mask().isEmpty(), Composited()); };
+}
+
 } // namespace
 
 class tst_TranslucentWindows;
@@ -109,10 +139,13 @@ class tst_TranslucentWindows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QTRY_COMPARE(ShowsTranslucentWindows(), Composited()); }
+
+    /// A new backdrop for each case, so that no old window lingers on the screen.
+    void init()
     {
-        QTRY_COMPARE(ShowsTranslucentWindows(), Composited());
-        Show(m_backdrop);
+        m_backdrop = std::make_unique<Backdrop>();
+        Show(*m_backdrop);
     }
 
     void cleanup()
@@ -121,6 +154,7 @@ private slots:
             popup->close();
         delete YvTipLabel::Instance();
         m_owned.clear();
+        m_backdrop.reset();
         FlushDeletes();
     }
 
@@ -129,15 +163,8 @@ private slots:
     void showsWhatLiesAroundItsOutline()
     {
         const Opened opened = Open();
-        // The window is there, in its final place.
-        QTRY_VERIFY(!ShowsBackdrop(opened.window->geometry().center()));
-        const QVector<QPoint> clear = opened.clear();
-        for (const QPoint& point : clear) {
-            QTRY_VERIFY2(ShowsBackdrop(point), qPrintable(QString("%1, %2 shows %3")
-                                                              .arg(point.x())
-                                                              .arg(point.y())
-                                                              .arg(ScreenPixel(point).name())));
-        }
+        // All in one look, while the window shows, in its final place.
+        QTRY_COMPARE(Mismatch(opened.spots()), QString());
     }
 
     void hasItsShadowOnlyWithACompositor_data() { AddWindows(); }
@@ -179,15 +206,19 @@ private:
 
     Opened OpenShadowMenu()
     {
-        auto* shadow = Make<YvShadowMenu>(&m_backdrop);
+        auto* shadow = Make<YvShadowMenu>(m_backdrop.get());
         for (const char* text : {"Single view", "Four views", "Nine views"})
             shadow->GetMenu()->addAction(text);
-        shadow->popup(m_backdrop.target.mapToGlobal({0, 36}));
+        shadow->popup(m_backdrop->target.mapToGlobal({0, 36}));
         const YvMenu* menu = shadow->GetMenu();
 
-        // Inside the room that the shadow takes where it is drawn.
-        const auto clear = [menu] { return Corners(menu->geometry().adjusted(-3, -2, 3, 5)); };
-        return {shadow, clear, [shadow, menu] {
+        // Within the menu's padding, and within the room that a shadow takes where one is drawn.
+        const auto spots = [menu] {
+            const QRect shown = menu->geometry();
+            return Spots{shown.topLeft() + QPoint(2, 2), Token("neutral-bg-3-normal"),
+                         Corners(shown.adjusted(-3, -2, 3, 5))};
+        };
+        return {shadow, spots, [shadow, menu] {
                     const QMargins margins = Composited() ? QMargins(6, 4, 6, 10) : QMargins();
                     QTRY_COMPARE(shadow->geometry(), menu->geometry().marginsAdded(margins));
                 }};
@@ -195,41 +226,53 @@ private:
 
     Opened OpenPopOver()
     {
-        auto* popOver = Make<YvPopOver>(&m_backdrop.target);
+        auto* popOver = Make<YvPopOver>(&m_backdrop->target);
         popOver->SetTriggerAction(YvPopOver::Manual);
         FillContent(popOver->GetCentralWidget());
         popOver->ShowPopOver(YvPopOver::Right, 0.5);
-        const auto clear = [popOver] { return Corners(popOver->geometry()) + Band(popOver->geometry(), Qt::LeftEdge); };
-        return {popOver, clear, CutOnlyWithoutCompositor(popOver)};
+
+        // The arrow points left from the middle of the left edge.
+        const auto spots = [popOver] {
+            const QRect shown = popOver->geometry();
+            return Spots{shown.topRight() + QPoint(-20, 5), popOver->BackgroundColor(),
+                         Corners(shown) + Band(shown, Qt::LeftEdge)};
+        };
+        return {popOver, spots, CutOnlyWithoutCompositor(popOver)};
     }
 
     Opened OpenPopConfirm()
     {
         auto* confirm = Make<YvPopConfirm>(YvPopConfirm::Warn, "Delete this camera?", "Its recordings go with it.",
-                                           &m_backdrop.target);
+                                           &m_backdrop->target);
         confirm->ShowPopOver(YvPopOver::Top, 0.5);
-        const auto clear = [confirm] { return Corners(confirm->geometry()) + Band(confirm->geometry(), Qt::BottomEdge); };
-        return {confirm, clear, CutOnlyWithoutCompositor(confirm)};
+
+        // The arrow points down from the middle of the bottom edge.
+        const auto spots = [confirm] {
+            const QRect shown = confirm->geometry();
+            return Spots{shown.topRight() + QPoint(-5, 5), confirm->BackgroundColor(),
+                         Corners(shown) + Band(shown, Qt::BottomEdge)};
+        };
+        return {confirm, spots, CutOnlyWithoutCompositor(confirm)};
     }
 
     Opened OpenErrorBubble()
     {
         YvTipLabel* bubble = YvTipLabel::Instance();
-        bubble->ShowTip(&m_backdrop.target, nullptr, "The address is taken.", TipRight);
-        // Above and below the arrow, which points left near the top.
-        const auto clear = [bubble] {
+        // Longer than the wait for the screen, which would otherwise see it gone.
+        bubble->SetShowTime(60'000);
+        bubble->ShowTip(&m_backdrop->target, nullptr, "The address is taken.", TipRight);
+
+        // The arrow points left near the top; the points outside are above and below it.
+        const auto spots = [bubble] {
             const QRect shown = bubble->geometry();
-            return QVector<QPoint>{shown.topLeft() + QPoint(1, 1), shown.bottomLeft() + QPoint(1, -3)};
+            return Spots{shown.bottomLeft() + QPoint(8, -4),
+                         bubble->property("BGColor").value<QColor>(),
+                         {shown.topLeft() + QPoint(1, 1), shown.bottomLeft() + QPoint(1, -3)}};
         };
-        return {bubble, clear, CutOnlyWithoutCompositor(bubble)};
+        return {bubble, spots, CutOnlyWithoutCompositor(bubble)};
     }
 
-    static std::function<void()> CutOnlyWithoutCompositor(QWidget* window)
-    {
-        return [window] { QCOMPARE(window->mask().isEmpty(), Composited()); };
-    }
-
-    Backdrop m_backdrop;
+    std::unique_ptr<Backdrop> m_backdrop;
     std::vector<std::unique_ptr<QWidget>> m_owned;
 };
 
