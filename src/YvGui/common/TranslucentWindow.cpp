@@ -12,6 +12,9 @@ namespace YVGUI {
 
 namespace {
 
+/// A mask that shows no pixel of a window.
+constexpr QRect kNowhere(-1, -1, 1, 1);
+
 QPainterPath RoundedRect(const QWidget* window, int radius)
 {
     QPainterPath path;
@@ -19,15 +22,23 @@ QPainterPath RoundedRect(const QWidget* window, int radius)
     return path;
 }
 
+constexpr char kRoundedCutName[] = "_yv_roundedCut";
+
 /// Cuts the window that it watches anew whenever the window changes size.
 class RoundedCut : public QObject
 {
 public:
-    RoundedCut(QWidget* window, int radius)
+    explicit RoundedCut(QWidget* window)
         : QObject(window)
-        , m_radius(radius)
     {
+        setObjectName(QLatin1String(kRoundedCutName));
         window->installEventFilter(this);
+    }
+
+    void SetRadius(int radius)
+    {
+        m_radius = radius;
+        auto* window = static_cast<QWidget*>(parent());
         CutToOutline(window, RoundedRect(window, m_radius));
     }
 
@@ -41,16 +52,27 @@ public:
     }
 
 private:
-    const int m_radius;
+    int m_radius = 0;
 };
 
 } // namespace
 
+bool TranslucentWindowsAvailable()
+{
+    return ShowsTranslucentWindows();
+}
+
 bool UseTranslucentBackground(QWidget* window)
 {
-    const bool translucent = ShowsTranslucentWindows();
+    const bool translucent = !window->isWindow() || TranslucentWindowsAvailable();
     window->setAttribute(Qt::WA_TranslucentBackground, translucent);
     return translucent;
+}
+
+void SetUpRoundedWindow(QWidget* window, int radius)
+{
+    if (!UseTranslucentBackground(window))
+        KeepCutToRoundedRect(window, radius);
 }
 
 bool IsSeeThrough(const QWidget* widget)
@@ -72,7 +94,18 @@ void CutToOutline(QWidget* widget, const QPainterPath& outline)
     painter.setBrush(Qt::color1);
     painter.drawPath(outline);
     painter.end();
-    widget->setMask(shape);
+    CutToShape(widget, shape);
+}
+
+void CutToShape(QWidget* widget, const QBitmap& shape)
+{
+    if (IsSeeThrough(widget)) {
+        widget->clearMask();
+        return;
+    }
+    // To Qt an empty mask is none at all, which would show the whole window.
+    const QRegion region(shape);
+    widget->setMask(region.isEmpty() ? QRegion(kNowhere) : region);
 }
 
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border)
@@ -83,8 +116,13 @@ void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border
 
 void KeepCutToRoundedRect(QWidget* window, int radius)
 {
-    if (!IsSeeThrough(window))
-        new RoundedCut(window, radius);
+    if (IsSeeThrough(window))
+        return;
+    auto* cut = static_cast<RoundedCut*>(
+        window->findChild<QObject*>(QLatin1String(kRoundedCutName), Qt::FindDirectChildrenOnly));
+    if (!cut)
+        cut = new RoundedCut(window);
+    cut->SetRadius(radius);
 }
 
 } // namespace YVGUI

@@ -1,5 +1,6 @@
 #pragma once
 
+class QBitmap;
 class QColor;
 class QPainter;
 class QPainterPath;
@@ -10,9 +11,17 @@ namespace YVGUI {
 /// Gives \a window, a top-level window with a shadow or a shaped outline, a translucent background
 /// if its screen can show one, and says whether it did. If not, the caller draws the window opaque:
 /// without its shadow and the margin for it, with a flat border in the skin's border colour, and
-/// cut to its outline by CutToOutline(). Call it before the window is first shown; the choice then
-/// holds for the window's life.
+/// cut to its outline by CutToOutline(). Call it once the window has its window flags and before it
+/// is first shown; the choice then holds for the window's life. A child widget always gets the
+/// translucent background.
 bool UseTranslucentBackground(QWidget* window);
+
+/// Whether a top-level window made now would get a translucent background from UseTranslucentBackground().
+bool TranslucentWindowsAvailable();
+
+/// For a window whose skin rounds its corners: UseTranslucentBackground(), and if that fails,
+/// KeepCutToRoundedRect() with \a radius.
+void SetUpRoundedWindow(QWidget* window, int radius);
 
 /// Whether the pixels that \a widget leaves unpainted show what lies beneath it: true for a child
 /// widget, and for a window that UseTranslucentBackground() made translucent.
@@ -23,12 +32,17 @@ bool IsSeeThrough(const QWidget* widget);
 /// The cut has hard edges and includes the pixels on the outline.
 void CutToOutline(QWidget* widget, const QPainterPath& outline);
 
+/// Cuts \a widget to the set pixels of \a shape if it is an opaque window; otherwise leaves it whole.
+/// A shape without a set pixel leaves nothing of the window to be seen.
+void CutToShape(QWidget* widget, const QBitmap& shape);
+
 /// Fills an opaque window's cut with \a border, so that the edge of the cut is part of its border.
 /// Paints nothing on a widget that IsSeeThrough().
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border);
 
 /// Keeps \a window cut to its rectangle with corners of \a radius as it resizes, if it is opaque:
-/// for a window whose skin rounds its corners. Does nothing to a translucent one.
+/// for a window whose skin rounds its corners. Does nothing to a translucent one. A second call
+/// changes the radius.
 void KeepCutToRoundedRect(QWidget* window, int radius);
 
 } // namespace YVGUI
