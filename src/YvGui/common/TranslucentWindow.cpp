@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QWidget>
 
 namespace YVGUI {
@@ -15,43 +16,49 @@ namespace {
 /// A mask that shows no pixel of a window.
 constexpr QRect kNowhere(-1, -1, 1, 1);
 
-QPainterPath RoundedRect(const QWidget* window, int radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(window->rect().adjusted(0, 0, -1, -1), radius, radius);
-    return path;
-}
-
 constexpr char kRoundedCutName[] = "_yv_roundedCut";
 
-/// Cuts the window that it watches anew whenever the window changes size.
+/// Cuts the window anew whenever the window or the part to which it is cut changes its geometry.
 class RoundedCut : public QObject
 {
 public:
     explicit RoundedCut(QWidget* window)
         : QObject(window)
+        , m_window(window)
     {
         setObjectName(QLatin1String(kRoundedCutName));
         window->installEventFilter(this);
     }
 
-    void SetRadius(int radius)
+    void Set(int radius, QWidget* part)
     {
+        if (m_part && m_part != m_window)
+            m_part->removeEventFilter(this);
         m_radius = radius;
-        auto* window = static_cast<QWidget*>(parent());
-        CutToOutline(window, RoundedRect(window, m_radius));
+        m_part = part ? part : m_window;
+        m_part->installEventFilter(this);
+        Cut();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize && watched == parent()) {
-            auto* window = static_cast<QWidget*>(watched);
-            CutToOutline(window, RoundedRect(window, m_radius));
-        }
+        const QEvent::Type type = event->type();
+        if ((watched == m_window || watched == m_part) && (type == QEvent::Resize || type == QEvent::Move))
+            Cut();
         return false;
     }
 
 private:
+    void Cut()
+    {
+        const QRect shown = m_part && m_part != m_window ? m_part->geometry() : m_window->rect();
+        QPainterPath path;
+        path.addRoundedRect(shown.adjusted(0, 0, -1, -1), m_radius, m_radius);
+        CutToOutline(m_window, path);
+    }
+
+    QWidget* const m_window;
+    QPointer<QWidget> m_part;
     int m_radius = 0;
 };
 
@@ -114,7 +121,7 @@ void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border
         painter.fillRect(widget->rect(), border);
 }
 
-void KeepCutToRoundedRect(QWidget* window, int radius)
+void KeepCutToRoundedRect(QWidget* window, int radius, QWidget* part)
 {
     if (IsSeeThrough(window))
         return;
@@ -122,7 +129,7 @@ void KeepCutToRoundedRect(QWidget* window, int radius)
         window->findChild<QObject*>(QLatin1String(kRoundedCutName), Qt::FindDirectChildrenOnly));
     if (!cut)
         cut = new RoundedCut(window);
-    cut->SetRadius(radius);
+    cut->Set(radius, part);
 }
 
 } // namespace YVGUI

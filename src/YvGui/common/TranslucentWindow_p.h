@@ -41,8 +41,9 @@ void CutToShape(QWidget* widget, const QBitmap& shape);
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border);
 
 /// Keeps \a window cut to its rectangle with corners of \a radius as it resizes, if it is opaque:
-/// for a window whose skin rounds its corners. Does nothing to a translucent one. A second call
-/// changes the radius.
-void KeepCutToRoundedRect(QWidget* window, int radius);
+/// for a window whose skin rounds its corners. With \a part, a child of the window, the cut
+/// follows the rectangle of that child instead. Does nothing to a translucent window. A second call
+/// replaces the radius and the part.
+void KeepCutToRoundedRect(QWidget* window, int radius, QWidget* part = nullptr);
 
 } // namespace YVGUI

@@ -134,9 +134,11 @@ YvDialogPrivate::YvDialogPrivate(YvDialog* owner)
 
 void YvDialogPrivate::AddShadow()
 {
-    // Without one the dialog looks as in the Kp skin, which has no shadow either.
-    if (!UseTranslucentBackground(m_owner))
+    // Without one the dialog is opaque, as in the Kp skin, and cut to its rounded corners.
+    if (!UseTranslucentBackground(m_owner)) {
+        KeepCutToRoundedRect(m_owner, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("dialog-radius")));
         return;
+    }
     auto* shadow = new QGraphicsDropShadowEffect(m_body.pBackgroundWidget);
     shadow->setColor(YvStyleConfigMgr::Instance().GetColor(QStringLiteral("shadow-3-down")));
     shadow->setOffset(0, 0);
