@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <cmath>
-
 using namespace YVGUI;
 using namespace Test;
 
@@ -42,27 +40,15 @@ QString LibrarySources()
     return text;
 }
 
-double Luminance(const QColor& color)
-{
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double Contrast(const QColor& text, const QColor& surface)
-{
-    const double a = Luminance(text) + 0.05;
-    const double b = Luminance(surface) + 0.05;
-    return std::max(a, b) / std::min(a, b);
-}
-
 double Contrast(const char* text, const char* surface)
 {
-    return Contrast(Token(text), Token(surface));
+    return Test::Contrast(Token(text), Token(surface));
 }
 
+/// Nearer to white than to black.
 bool IsLight(const QColor& color)
 {
-    return Luminance(color) > 0.5;
+    return Test::Contrast(color, Qt::black) > Test::Contrast(color, Qt::white);
 }
 
 } // namespace
@@ -135,7 +121,7 @@ private slots:
                 const QString where = QString("%1 %2").arg(axis->metaObject()->className(), surface);
                 QVERIFY2(IsLight(color(surface)) == lightSkin, qPrintable(where));
                 for (const QString& text : texts) {
-                    QVERIFY2(Contrast(color(qPrintable(text)), color(surface)) >= 4.5,
+                    QVERIFY2(Test::Contrast(color(qPrintable(text)), color(surface)) >= 4.5,
                              qPrintable(QString("%1 on %2").arg(text, where)));
                 }
             }
