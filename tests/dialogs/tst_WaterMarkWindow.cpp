@@ -72,11 +72,10 @@ private slots:
                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                                .toImage());
         };
-        QTRY_VERIFY2(shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
-                     qPrintable(QString("window %1, black %2, other %3")
-                                    .arg(shown().window)
-                                    .arg(shown().black)
-                                    .arg(shown().other)));
+        QTRY_VERIFY2(
+            shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
+            qPrintable(
+                QString("window %1, black %2, other %3").arg(shown().window).arg(shown().black).arg(shown().other)));
     }
 };
 
