@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace Gallery {
@@ -19,6 +20,8 @@ namespace Gallery {
 namespace {
 
 constexpr QSize kWindowSize(1440, 900);
+/// What a window manager may add around the window: a title bar and borders.
+constexpr QSize kFrameRoom(16, 48);
 constexpr int kSidebarWidth = 232;
 constexpr int kPageRowHeight = 32;
 constexpr int kPageIdRole = Qt::UserRole;
@@ -65,6 +68,15 @@ GalleryWindow::GalleryWindow()
     layout->setSpacing(0);
     layout->addWidget(CreateSidebar());
     layout->addLayout(content, 1);
+}
+
+void GalleryWindow::ShowFitted()
+{
+    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+    if (room.expandedTo(size()) == room)
+        show();
+    else
+        showMaximized();
 }
 
 Page* GalleryWindow::ShowPage(const PageInfo& info)

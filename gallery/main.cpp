@@ -84,6 +84,6 @@ int main(int argc, char* argv[])
 
     GalleryWindow window;
     window.ShowPage(page ? *page : Catalog().front());
-    window.show();
+    window.ShowFitted();
     return QApplication::exec();
 }
