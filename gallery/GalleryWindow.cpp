@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "Catalog.h"
+#include "HostSetup.h"
 #include "Page.h"
 
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -21,10 +22,6 @@ constexpr QSize kWindowSize(1440, 900);
 constexpr int kSidebarWidth = 232;
 constexpr int kPageRowHeight = 32;
 constexpr int kPageIdRole = Qt::UserRole;
-
-/// In the order of the style types.
-const char* const kSkinNames[] = {"Kp dusty blue", "White blue",       "Dark", "No skin", "Ru white blue",
-                                  "Ru dusty blue", "Ru obsidian black"};
 
 template<typename Widget>
 Widget* Named(const char* name, Widget* widget)
@@ -125,10 +122,11 @@ QWidget* GalleryWindow::CreateSkinChooser()
 {
     auto* chooser = new YVGUI::YvComboBox;
     chooser->setToolTip(tr("Skin"));
-    for (const char* name : kSkinNames)
-        chooser->addItem(name);
-    chooser->setCurrentIndex(YVGUI::YvStyleConfigMgr::Instance().GetStyleType());
-    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, &GalleryWindow::RestartWithSkin);
+    for (const Skin& skin : kSkins)
+        chooser->addItem(skin.name, skin.type);
+    chooser->setCurrentIndex(chooser->findData(YVGUI::YvStyleConfigMgr::Instance().GetStyleType()));
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, chooser](int index) { RestartWithSkin(chooser->itemData(index).toInt()); });
     return chooser;
 }
 

@@ -53,6 +53,9 @@ void SetTimeZone(const char* zone);
 /// The colour of a design token.
 QColor Token(const char* name);
 
+/// The contrast ratio of two opaque colours, from 1 to 21, as the guidelines for accessible text define it.
+double Contrast(const QColor& one, const QColor& other);
+
 /// Shows the window of \a widget and waits until it is active.
 void Show(QWidget& widget);
 
