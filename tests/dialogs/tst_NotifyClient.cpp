@@ -193,14 +193,25 @@ private slots:
         QCOMPARE(m_listener->ids, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
 
+    void movesWaitInLineWhileTheProgramIsDown()
+    {
+        // Showing sends the window's first place and size.
+        m_window->show();
+        for (const int x : {10, 20, 30})
+            m_window->move(x, 10);
+        QVERIFY(!Inside().m_program.IsRunning());
+        m_client->AddTextNotification("a", false);
+        QCOMPARE(Drained().join(' '), "Move|500|106 Move|500|106 Move|410|66 Move|420|66 Move|430|66 "
+                                      "Point|430|66 Text|a");
+        QCOMPARE(m_listener->ids, (QList<qint64>{1, 2, 3, 4, 5, 6, 7}));
+    }
+
     void theAnchorFollowsTheWindow()
     {
-        // These moves are queued while there is no program, and must not hold up what follows.
         m_window->show();
-        for (int x = 0; x <= 20; ++x)
-            m_window->move(x, 10);
+        m_window->move(20, 10);
         m_client->SetMsgDlgType(Client::MessageNotifyBottomRight);
-        QCOMPARE(Drained().join(' '), "Move|420|66 UpdateType|1");
+        QCOMPARE(Drained().join(' '), "Move|500|106 Move|500|106 Move|420|66 UpdateType|1");
 
         m_client->SetMinimise(true);
         m_window->resize(200, 100);

@@ -99,11 +99,10 @@ private slots:
 
     void idsStartAgainAfter99999()
     {
-        Queue queue;
-        for (int id = 1; id < 99999; ++id) {
-            queue.Push({"Move"});
-            queue.Drop("Move");
-        }
+        Queue queue(99998);
+        queue.Push({"Move"});
+        QCOMPARE(IdIn(queue.Dispatch()), 99998);
+        QVERIFY(queue.Acknowledge("###!@#99998END###"));
         queue.Push({"Text"});
         queue.Push({"Text"});
         QVERIFY(!queue.Acknowledge("###!@#99999END###"));

@@ -8,6 +8,7 @@
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/dialogs/dialog/CloseAnimation_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
+#include <YvGui/dialogs/dialog/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 #include <YvGui/dialogs/window/ResizeZones_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
@@ -106,6 +107,7 @@ public:
     bool m_drawBoard = false;
 
     QPointer<QWidget> m_follower;
+    FollowerLift m_followerLift{m_owner, m_follower};
     int m_bottomHeight = 0;
 
     CloseAnimation m_closeAnimation;
@@ -517,6 +519,7 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
         follower->show();
         follower->raise();
     }
+    m_d->m_followerLift.SetWatching(follower->isVisible());
 }
 
 void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)

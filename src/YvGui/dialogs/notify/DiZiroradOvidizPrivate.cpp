@@ -125,9 +125,6 @@ QPoint DiZiroradOvidizPrivate::GetAnchorPoint() const
 
 void DiZiroradOvidizPrivate::FollowParent()
 {
-    // Without a program the queue does not drain, and only the last position will matter.
-    if (m_pLocalSocket && m_pLocalSocket->state() != QLocalSocket::ConnectedState)
-        m_queue.Drop(Kind::kMove);
     AddNotify(PointMessage(Kind::kMove, GetAnchorPoint()));
 }
 

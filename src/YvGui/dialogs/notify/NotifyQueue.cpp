@@ -1,7 +1,5 @@
 #include <YvGui/dialogs/notify/NotifyQueue_p.h>
 
-#include <algorithm>
-
 namespace YVGUI::Notify {
 
 void Queue::Push(const Message& message)
@@ -10,12 +8,6 @@ void Queue::Push(const Message& message)
 
     m_pending.push_back({m_nextId, message});
     m_nextId = m_nextId % kLastId + 1;
-}
-
-void Queue::Drop(const QString& type)
-{
-    const auto isOfType = [&type](const PendingNotify& pending) { return pending.message.type == type; };
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(), isOfType), m_pending.end());
 }
 
 QByteArray Queue::Dispatch()

@@ -10,10 +10,14 @@ namespace YVGUI::Notify {
 class Queue
 {
 public:
-    /// Appends \a message under the next id.
+    /// A queue whose first message takes \a firstId.
+    explicit Queue(qint64 firstId = 1)
+        : m_nextId(firstId)
+    {
+    }
+
+    /// Appends \a message under the next id, the one after the last or 1 after 99999.
     void Push(const Message& message);
-    /// Forgets every message of \a type. If the head was in flight, its successor counts as such.
-    void Drop(const QString& type);
 
     /// The head's frame. From now on the head is in flight; the queue must not be empty.
     QByteArray Dispatch();
@@ -31,7 +35,7 @@ private:
     };
 
     std::deque<PendingNotify> m_pending;
-    qint64 m_nextId = 1;
+    qint64 m_nextId;
     bool m_awaiting = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/WindowPlacement_p.h>
 #include <YvGui/controls/buttons/YvFloatButton.h>
 #include <YvGui/dialogs/status/YvEmptyPage.h>
 #include <YvGui/tabs/viewer/YvImageGraphView.h>
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace YVGUI {
 
@@ -45,6 +47,8 @@ public:
     YvEmptyPage* m_emptyPage = nullptr;
     std::vector<QString> m_paths;
     int m_index = 0;
+    /// The size that SetSize() asked for, which a small screen may cut down.
+    QSize m_askedSize;
 };
 
 void YvImageViewerPrivate::CentreEmptyPage()
@@ -132,7 +136,22 @@ void YvImageViewer::SetPicData(QPixmap picture)
 
 void YvImageViewer::SetSize(const QSize& size)
 {
+    m_d->m_askedSize = size;
     setFixedSize(size);
+}
+
+void YvImageViewer::setVisible(bool visible)
+{
+    // Left to itself, the window manager may put a tool window anywhere. Placed before its native
+    // window is shown, the window goes where it is put.
+    const bool place = visible && isWindow() && isHidden() && !testAttribute(Qt::WA_Moved);
+    if (place)
+        CentreOverParentWindow(this, m_d->m_askedSize.isValid() ? m_d->m_askedSize : size());
+    const QPointer<YvImageViewer> alive(this);
+    QWidget::setVisible(visible);
+    // Cleared, so that the next opening finds the parent anew.
+    if (place && alive)
+        setAttribute(Qt::WA_Moved, false);
 }
 
 void YvImageViewer::keyPressEvent(QKeyEvent* event)

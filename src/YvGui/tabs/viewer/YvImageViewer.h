@@ -27,8 +27,12 @@ public:
     void SetPicPath(const std::vector<QString>& paths, int index);
     /// Shows \a picture in place of the current file. The list and the step buttons stay as they are.
     void SetPicData(QPixmap picture);
-    /// Fixes the window's size.
+    /// Fixes the window's size. A screen that is too small for it gets a viewer cut down to it.
     void SetSize(const QSize& size);
+
+    /// Each time it opens, the viewer is centred over its parent's window, or the screen without a
+    /// parent, and kept within the screen; unless the host has moved it, which keeps it where it is.
+    void setVisible(bool visible) override;
 
 signals:
     /// The user wants a copy of the current file. Making it is the host's job.

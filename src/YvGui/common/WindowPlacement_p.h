@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace YVGUI {
+
+/// Where a window of \a size stands centred over \a host, moved as little as it takes to lie within
+/// \a screen. A window larger than the screen is cut down to it. All coordinates are global.
+QRect CentredWithin(const QSize& size, const QRect& host, const QRect& screen);
+
+/// Sizes and places the top-level \a window by CentredWithin(), over the window of its parent, or
+/// over the screen if it has none, within the room that the parent's screen leaves to windows.
+/// \a size is what the window would have were the screen large enough.
+void CentreOverParentWindow(QWidget* window, const QSize& size);
+
+} // namespace YVGUI

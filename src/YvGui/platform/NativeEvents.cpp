@@ -1,0 +1,33 @@
+#include <YvGui/platform/NativeEvents_p.h>
+
+#include <QByteArray>
+
+#include <X11/extensions/XI2proto.h>
+#include <xcb/xcb.h>
+
+namespace YVGUI {
+
+quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t" || !message)
+        return 0;
+
+    // The high bit marks an event that another client sent.
+    constexpr uint8_t kSentByClient = 0x80;
+    switch (static_cast<const xcb_generic_event_t*>(message)->response_type & ~kSentByClient) {
+    case XCB_BUTTON_PRESS:
+        return static_cast<const xcb_button_press_event_t*>(message)->event;
+    case XCB_FOCUS_IN:
+        return static_cast<const xcb_focus_in_event_t*>(message)->event;
+    case XCB_GE_GENERIC: {
+        // Qt takes the pointer through the input extension, whose events all come as generic ones.
+        // Another extension's event that passed for a press would only lift a window once more.
+        const auto* event = static_cast<const xXIDeviceEvent*>(message);
+        return event->evtype == XI_ButtonPress ? event->event : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace YVGUI

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QByteArray;
+
+namespace YVGUI {
+
+/// The native window on which a native event, as Qt hands it to a QAbstractNativeEventFilter,
+/// presses a mouse button or which it gives the keyboard focus; 0 for any other event. A window
+/// manager may raise windows at either moment, yet Qt passes on neither a press on a window that a
+/// modal one blocks nor the focus that comes back to the window that had it.
+quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* message);
+
+} // namespace YVGUI
