@@ -113,6 +113,35 @@ private slots:
         QVERIFY(stored.iStatus == status && stored.iFileType == 1);
     }
 
+    void longNameIsElidedAndToldInFull_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("reasonTold");
+        QTest::newRow("done") << int(UploadDone) << false;
+        QTest::newRow("failed") << int(UploadError) << !IsKp();
+    }
+
+    void longNameIsElidedAndToldInFull()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, reasonTold);
+        const QString name = "<b>north gate, camera 12, 2026-03-14 08.00 to 2026-03-14 09.30, full export.mp4";
+        YvUploadRecord row;
+        row.resize(300, 32);
+        row.SetUploadRecordInfo({"a", status, name, 0, "Too <i>large"});
+        Test::Show(row);
+
+        auto* label = Child<QLabel>(row, "labFileName");
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(label->text().chopped(1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(ToolTipOn(label), reasonTold ? "Too <i>large" : name);
+
+        row.resize(1200, 32);
+        QTRY_COMPARE(label->text(), name);
+        QCOMPARE(ToolTipOn(label), reasonTold ? "Too <i>large" : "");
+    }
+
     void spinnerOutlivesTheRowThatStartedIt()
     {
         auto first = std::make_unique<YvUploadRecord>();

@@ -75,7 +75,11 @@ void BuildFiles(Page& page)
     area->AddFileUpload({"1", UploadDone, "Main gate 09-41.mp4", Video, {}});
     area->AddFileUpload({"2", Uploading, "Car park 22-15.mp4", Video, {}});
     area->SetUploadRecordProgress("2", 62);
-    area->AddFileUpload({"3", UploadWait, "Lobby intercom.aac", Audio, {}});
+    area->AddFileUpload({"3",
+                         UploadWait,
+                         "Lobby intercom, north entrance, 14 March from 08.00 to 12.00, both channels.aac",
+                         Audio,
+                         {}});
     area->AddFileUpload({"4", UploadError, "Incident report.pdf", Pdf, "The file is larger than 20 MB."});
     page.MarkAnimated(area);
 

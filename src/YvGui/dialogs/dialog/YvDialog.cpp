@@ -1,6 +1,7 @@
 #include <YvGui/dialogs/dialog/YvDialog.h>
 
 #include <YvGui/common/Boxes_p.h>
+#include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/Text_p.h>
@@ -8,8 +9,8 @@
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/dialogs/dialog/CloseAnimation_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
-#include <YvGui/dialogs/dialog/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
+#include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 #include <YvGui/dialogs/window/ResizeZones_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/dialogs/window/YvDialogTitle.h>
@@ -107,7 +108,8 @@ public:
     bool m_drawBoard = false;
 
     QPointer<QWidget> m_follower;
-    FollowerLift m_followerLift{m_owner, m_follower};
+    // The watermark covers the follow widget too.
+    FollowerLift m_followerLift{m_owner, [this] { return QWidgetList{m_follower} + WaterMarksOver(m_owner); }};
     int m_bottomHeight = 0;
 
     CloseAnimation m_closeAnimation;

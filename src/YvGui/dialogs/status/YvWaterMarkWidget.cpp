@@ -57,6 +57,7 @@ QSizeF BlockSize(const QString& text, const QFontMetrics& metrics)
 YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data)
     : QWidget(parent)
     , m_data(std::move(data))
+    , m_lift(parent, [this] { return QWidgetList{this}; })
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -122,6 +123,16 @@ void YvWaterMarkWidget::resizeEvent(QResizeEvent*)
     UpdateCut();
 }
 
+void YvWaterMarkWidget::showEvent(QShowEvent*)
+{
+    m_lift.SetWatching(isWindow());
+}
+
+void YvWaterMarkWidget::hideEvent(QHideEvent*)
+{
+    m_lift.SetWatching(false);
+}
+
 void YvWaterMarkWidget::PaintTiles(QPainter& painter, const QRect& area) const
 {
     QFont font;
@@ -181,6 +192,15 @@ void YvWaterMarkWidget::FollowVisibility()
     FollowGeometry();
     show();
     raise();
+}
+
+QWidgetList WaterMarksOver(const QWidget* widget)
+{
+    QWidgetList overlays;
+    const auto children = widget->findChildren<YvWaterMarkWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (YvWaterMarkWidget* overlay : children)
+        overlays << overlay;
+    return overlays;
 }
 
 } // namespace YVGUI

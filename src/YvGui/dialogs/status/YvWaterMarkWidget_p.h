@@ -1,5 +1,6 @@
 #pragma once
 
+#include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
 #include <QWidget>
@@ -8,7 +9,8 @@ namespace YVGUI {
 
 /// The overlay that shows the watermark over its parent. Where a window cannot be translucent (X11
 /// without a compositing manager), the overlay window is cut to the shapes of its letters, which
-/// then show in the watermark's colour without its opacity.
+/// then show in the watermark's colour without its opacity. Over a window the overlay is a window
+/// too, which it keeps above that one.
 class YvWaterMarkWidget : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FollowWindowType();
@@ -32,6 +36,10 @@ private:
     void UpdateCut();
 
     YvWaterMarkManager::WaterMarkData m_data;
+    FollowerLift m_lift;
 };
+
+/// The overlays laid over \a widget, lowest first.
+QWidgetList WaterMarksOver(const QWidget* widget);
 
 } // namespace YVGUI

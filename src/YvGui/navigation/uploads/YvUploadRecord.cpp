@@ -49,6 +49,8 @@ public:
     YvUploadRecordPrivate(QWidget* owner, std::function<void(int)> onFrame);
 
     void ShowStatus();
+    /// The file name, elided to the room that its label has.
+    void ShowName();
 
     QWidget* const m_owner;
     QWidget* const m_fileLine;
@@ -107,13 +109,24 @@ void YvUploadRecordPrivate::ShowStatus()
     // Without the error line, the reason shows where the user points at the failed file.
     m_fileLine->setToolTip(failed && !withError ? PlainToolTip(m_param.strErrorInfo) : QString());
     m_owner->setFixedHeight(withError ? kFileLineHeight + kLineGap + kErrorLineHeight : kFileLineHeight);
+    ShowName();
     m_owner->update();
+}
+
+void YvUploadRecordPrivate::ShowName()
+{
+    const QString& name = m_param.strFileName;
+    const QString shown = m_name->fontMetrics().elidedText(name, Qt::ElideRight, m_name->width());
+    m_name->setText(shown);
+    // The full name shows where the user points, unless the line tells the reason of a failure there.
+    const bool cut = shown != name;
+    m_name->setToolTip(cut && m_fileLine->toolTip().isEmpty() ? PlainToolTip(name) : QString());
 }
 
 void YvUploadRecordPrivate::LayOutFileLine() const
 {
     m_icon->setFixedSize(kUploadIconSize, kUploadIconSize);
-    // A long name is cut off rather than push the close button out of reach.
+    // A long name is elided rather than push the close button out of reach.
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_restart->setFixedSize(kRestartSize);
     m_closeText->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -140,6 +153,7 @@ YvUploadRecord::YvUploadRecord(QWidget* parent)
     , m_d(std::make_unique<YvUploadRecordPrivate>(this, [this](int frame) { OnIconChanged(frame); }))
 {
     m_d->m_fileLine->installEventFilter(this);
+    m_d->m_name->installEventFilter(this);
     connect(m_d->m_closeIcon, &QPushButton::clicked, this, &YvUploadRecord::OnCloseButtonClicked);
     connect(m_d->m_closeText, &QPushButton::clicked, this, &YvUploadRecord::OnCloseButtonClicked);
     Init();
@@ -163,7 +177,6 @@ void YvUploadRecord::Init()
 
 void YvUploadRecord::SetUploadRecordInfo(UploadRecordParam param)
 {
-    m_d->m_name->setText(param.strFileName);
     m_d->m_param = param;
     SetUploadRecordStatus(param.iStatus, param.iFileType);
 }
@@ -208,6 +221,8 @@ bool YvUploadRecord::eventFilter(QObject* watched, QEvent* event)
 {
     if (const QWidget* line = m_d->m_fileLine; watched == line && event->type() == QEvent::Resize)
         m_d->m_progress->setGeometry(0, line->height() - kProgressHeight, line->width(), kProgressHeight);
+    if (watched == m_d->m_name && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        m_d->ShowName();
     return QWidget::eventFilter(watched, event);
 }
 

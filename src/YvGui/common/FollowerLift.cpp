@@ -1,4 +1,4 @@
-#include <YvGui/dialogs/dialog/FollowerLift_p.h>
+#include <YvGui/common/FollowerLift_p.h>
 
 #include <YvGui/platform/NativeEvents_p.h>
 
@@ -11,9 +11,9 @@
 
 namespace YVGUI {
 
-FollowerLift::FollowerLift(QWidget* dialog, const QPointer<QWidget>& follower)
-    : m_dialog(dialog)
-    , m_follower(follower)
+FollowerLift::FollowerLift(QWidget* followed, Followers followers)
+    : m_followed(followed)
+    , m_followers(std::move(followers))
 {
 }
 
@@ -29,11 +29,11 @@ void FollowerLift::SetWatching(bool watching)
     m_watching = watching;
     QCoreApplication* application = QCoreApplication::instance();
     if (watching) {
-        m_dialog->installEventFilter(this);
+        m_followed->installEventFilter(this);
         if (application)
             application->installNativeEventFilter(this);
     } else {
-        m_dialog->removeEventFilter(this);
+        m_followed->removeEventFilter(this);
         if (application)
             application->removeNativeEventFilter(this);
     }
@@ -57,7 +57,7 @@ bool FollowerLift::IsOfFamily(quintptr window) const
 {
     if (!window)
         return false;
-    for (const QWindow* member = m_dialog->windowHandle(); member; member = member->transientParent()) {
+    for (const QWindow* member = m_followed->windowHandle(); member; member = member->transientParent()) {
         if (member->handle() && member->winId() == window)
             return true;
     }
@@ -73,8 +73,13 @@ void FollowerLift::LiftLater()
 void FollowerLift::Lift()
 {
     m_liftPending = false;
-    if (m_watching && m_follower && m_follower->isVisible())
-        m_follower->raise();
+    if (!m_watching)
+        return;
+    const QWidgetList followers = m_followers();
+    for (QWidget* follower : followers) {
+        if (follower && follower->isVisible())
+            follower->raise();
+    }
 }
 
 } // namespace YVGUI
