@@ -41,8 +41,9 @@ private slots:
 
         const QRect field(button->mapToGlobal(QPoint()), button->size());
         const QRect shown = popup->geometry();
-        QVERIFY2(available.contains(shown), qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
-                                                          .arg(shown.width()).arg(shown.height())));
+        QVERIFY2(
+            available.contains(shown),
+            qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         QVERIFY(!shown.intersects(field));
         QCOMPARE(shown.left(), field.left());
         // The button stands near the bottom of the window, with no room below it.
