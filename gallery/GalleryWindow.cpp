@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "Catalog.h"
+#include "HostSetup.h"
 #include "Page.h"
 
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace Gallery {
@@ -18,13 +20,11 @@ namespace Gallery {
 namespace {
 
 constexpr QSize kWindowSize(1440, 900);
+/// What a window manager may add around the window: a title bar and borders.
+constexpr QSize kFrameRoom(16, 48);
 constexpr int kSidebarWidth = 232;
 constexpr int kPageRowHeight = 32;
 constexpr int kPageIdRole = Qt::UserRole;
-
-/// In the order of the style types.
-const char* const kSkinNames[] = {"Kp dusty blue", "White blue",       "Dark", "No skin", "Ru white blue",
-                                  "Ru dusty blue", "Ru obsidian black"};
 
 template<typename Widget>
 Widget* Named(const char* name, Widget* widget)
@@ -68,6 +68,15 @@ GalleryWindow::GalleryWindow()
     layout->setSpacing(0);
     layout->addWidget(CreateSidebar());
     layout->addLayout(content, 1);
+}
+
+void GalleryWindow::ShowFitted()
+{
+    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+    if (room.expandedTo(size()) == room)
+        show();
+    else
+        showMaximized();
 }
 
 Page* GalleryWindow::ShowPage(const PageInfo& info)
@@ -137,10 +146,11 @@ QWidget* GalleryWindow::CreateSkinChooser()
 {
     auto* chooser = new YVGUI::YvComboBox;
     chooser->setToolTip(tr("Skin"));
-    for (const char* name : kSkinNames)
-        chooser->addItem(name);
-    chooser->setCurrentIndex(YVGUI::YvStyleConfigMgr::Instance().GetStyleType());
-    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, &GalleryWindow::RestartWithSkin);
+    for (const Skin& skin : kSkins)
+        chooser->addItem(skin.name, skin.type);
+    chooser->setCurrentIndex(chooser->findData(YVGUI::YvStyleConfigMgr::Instance().GetStyleType()));
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, chooser](int index) { RestartWithSkin(chooser->itemData(index).toInt()); });
     return chooser;
 }
 

@@ -19,6 +19,9 @@ class GalleryWindow : public QFrame
 public:
     GalleryWindow();
 
+    /// Shows the window at its own size where the screen has room for it, and else maximised.
+    void ShowFitted();
+
     /// Builds \a info afresh and shows it.
     Page* ShowPage(const PageInfo& info);
     void ScrollTo(QWidget* widget);

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Gallery;
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName("yvgui-gallery");
 
-    const QCommandLineOption skinOption("skin", "The style type, 0 to 6; 3 is no skin.", "0..6", "0");
+    const QCommandLineOption skinOption("skin", "The skin's style type: 0, 1, 2, 4, 5 or 6.", "TYPE", "0");
     const QCommandLineOption pageOption("page", "The page to open, or the only one to photograph.", "ID");
     const QCommandLineOption listOption("list", "Lists the ids of the pages.");
     const QCommandLineOption screenshotsOption("screenshots", "Writes a PNG of each page and its pop-ups.", "DIR");
@@ -73,8 +74,11 @@ int main(int argc, char* argv[])
 
     bool isNumber = false;
     const int skin = parser.value(skinOption).toInt(&isNumber);
-    if (!isNumber || skin < YVGUI::GuiStyleKpDustyBlue || skin > YVGUI::GuiStyleRuObsidianBlack)
-        return Fail(QString("there is no skin \"%1\"; choose 0 to 6").arg(parser.value(skinOption)));
+    const auto offered = [skin](const Skin& known) { return known.type == skin; };
+    if (isNumber && skin == YVGUI::GuiStyleNoSkin)
+        return Fail("style type 3 is for a host that brings its own resources; choose 0, 1, 2, 4, 5 or 6");
+    if (!isNumber || std::none_of(kSkins.begin(), kSkins.end(), offered))
+        return Fail(QString("there is no skin \"%1\"; choose 0, 1, 2, 4, 5 or 6").arg(parser.value(skinOption)));
 
     const PageInfo* page = FindPage(parser.value(pageOption));
     if (!page && parser.isSet(pageOption))
@@ -91,6 +95,6 @@ int main(int argc, char* argv[])
 
     GalleryWindow window;
     window.ShowPage(page ? *page : Catalog().front());
-    window.show();
+    window.ShowFitted();
     return QApplication::exec();
 }

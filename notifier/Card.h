@@ -19,9 +19,6 @@ public:
 
     void ShowCentredIn(const QRect& area);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QFrame* const m_body;
 };

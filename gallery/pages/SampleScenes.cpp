@@ -1,6 +1,7 @@
 #include "SampleScenes.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QVector3D>
@@ -375,10 +376,24 @@ void PaintCaption(QPainter& painter, const QRectF& target, const QString& name, 
 
     const qreal margin = font.pixelSize();
     QRectF box = target.adjusted(margin, margin, -margin, -margin).translated(1, 1);
+
+    // In a small picture the name gives way first, then the date.
+    const QFontMetricsF metrics(font);
+    QString stamp = time.toString("yyyy-MM-dd hh:mm:ss");
+    for (const char* shorter : {"hh:mm:ss", ""}) {
+        if (metrics.horizontalAdvance(stamp) <= box.width())
+            break;
+        stamp = time.toString(shorter);
+    }
+    const qreal nameRoom = stamp.isEmpty() ? box.width() : box.width() - metrics.horizontalAdvance(stamp) - margin;
+    QString label = metrics.elidedText(name, Qt::ElideRight, nameRoom);
+    if (label.size() < 2)
+        label.clear();
+
     for (const QColor& color : {QColor(0, 0, 0, 170), QColor(Qt::white)}) {
         painter.setPen(color);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, name);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, time.toString("yyyy-MM-dd hh:mm:ss"));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, label);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, stamp);
         box.translate(-1, -1);
     }
 }

@@ -127,21 +127,45 @@ private slots:
         QVERIFY(!mark->isVisible());
     }
 
-    void imageTagPaintsInTheColourOfItsState()
+    void imageTagInkIsLegibleOnItsPlate_data()
     {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("ink");
+        const auto row = [](const char* state, const char* ink) {
+            QTest::newRow(state) << QString(state) << QString(ink);
+        };
+        row("rest", "neutral-fg-2-normal");
+        row("hovered", "brand-fg-1-hover");
+        row("pressed", "brand-fg-1-active");
+        row("checked", "brand-fg-1-normal");
+        row("checked, disabled", "brand-fg-1-normal");
+        row("disabled", "neutral-fg-disabled");
+    }
+
+    void imageTagInkIsLegibleOnItsPlate()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, ink);
         Fixture<YvSelectableImageTag> f;
         f.tag.SetImageAndText(kSolidIcon, {});
-        const auto ink = [&f] { return f.Pixel(48, 20); };
-        QCOMPARE(ink(), QColor(Qt::black));
-        Hover(&f.tag);
-        QCOMPARE(ink(), Token("brand-bg-1-hover"));
-        QTest::mousePress(&f.tag, Qt::LeftButton);
-        QCOMPARE(ink(), Token("brand-bg-1-active"));
-        QTest::mouseRelease(&f.tag, Qt::LeftButton);
-        f.tag.setEnabled(false);
-        QCOMPARE(ink(), Token("brand-bg-1-selected"));
-        f.tag.setChecked(false);
-        QCOMPARE(ink(), Token("neutral-stroke-disabled"));
+        if (state == "hovered" || state == "pressed")
+            Hover(&f.tag);
+        if (state == "pressed")
+            QTest::mousePress(&f.tag, Qt::LeftButton);
+        f.tag.setChecked(state.startsWith("checked"));
+        f.tag.setEnabled(!state.endsWith("disabled"));
+
+        const QColor painted = f.Pixel(48, 20);
+        const QColor plate = f.Pixel(6, 20);
+        if (state == "pressed")
+            QTest::mouseRelease(&f.tag, Qt::LeftButton);
+
+        QCOMPARE(painted, Token(qPrintable(ink)));
+        QCOMPARE(f.tag.GetColor(f.tag.isEnabled() ? QStyle::State_Enabled : QStyle::State_None),
+                 Token(f.tag.isEnabled() ? "neutral-fg-2-normal" : "neutral-fg-disabled"));
+        // Disabled text is as faint as elsewhere in the library; all other text must be read.
+        if (f.tag.isEnabled())
+            QVERIFY2(Contrast(painted, plate) >= 4.5, qPrintable(painted.name() + " on " + plate.name()));
     }
 
     void imageTagMarkShowsTheFocusUnlessHovered()

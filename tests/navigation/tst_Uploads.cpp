@@ -5,10 +5,13 @@
 #include <YvGui/navigation/uploads/YvPictureUploadItem.h>
 
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace YVGUI;
@@ -25,7 +28,7 @@ bool IsKp()
 
 UploadRecordParam File(const QString& key, int status = UploadDone, int type = 0)
 {
-    return {key, status, key + ".mp4", type, "Too large"};
+    return {key, status, key + ".mp4", type, "Too <i>large"};
 }
 
 /// A picture without an alpha channel, like any JPEG.
@@ -42,6 +45,15 @@ QImage Shown(const QWidget& parent, const char* label)
 }
 
 /// Drags \a data onto \a widget, drops it if it is welcome, and says whether it was.
+/// The tool tip due where the pointer rests on \a widget, as the user reads it.
+QString ToolTipOn(QWidget* widget)
+{
+    QHelpEvent event(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+    QCoreApplication::sendEvent(widget, &event);
+    const QString tip = event.isAccepted() ? QToolTip::text() : QString();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
 bool Drop(QWidget& widget, const QMimeData& data)
 {
     QDragEnterEvent enter({20, 20}, Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -90,6 +102,8 @@ private slots:
         QCOMPARE(Child<QPushButton>(row, "btnCloseEx")->text(), uploading ? "Cancel" : "Delete");
         QCOMPARE(Child<QLabel>(row, "labFileName")->textFormat(), Qt::PlainText);
         QCOMPARE(Child(row, "labErrorInfo")->isVisible(), failed && IsKp());
+        // Without that line the reason is told on the way.
+        QCOMPARE(ToolTipOn(Child(row, "labFileName")), failed && !IsKp() ? "Too <i>large" : "");
         QCOMPARE(row.height(), failed && IsKp() ? 52 : 32);
         QCOMPARE(row.grab().toImage().pixelColor(100, 0),
                  Test::Token(failed ? "status-error-fg-1-normal" : "neutral-stroke-1-normal"));

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cmath>
 #include <ctime>
 
 using namespace YVGUI;
@@ -101,6 +102,17 @@ void SetTimeZone(const char* zone)
 QColor Token(const char* name)
 {
     return YvStyleConfigMgr::Instance().GetColor(name);
+}
+
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto luminance = [&linear](const QColor& color) {
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double a = luminance(one) + 0.05;
+    const double b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
 }
 
 void Show(QWidget& widget)

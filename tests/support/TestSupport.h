@@ -53,6 +53,9 @@ void SetTimeZone(const char* zone);
 /// The colour of a design token.
 QColor Token(const char* name);
 
+/// The contrast ratio of two opaque colours, from 1 to 21, as the guidelines for accessible text define it.
+double Contrast(const QColor& one, const QColor& other);
+
 /// Shows the window of \a widget and waits until it is active.
 void Show(QWidget& widget);
 
@@ -76,6 +79,19 @@ int CountPixels(const QImage& image, const QColor& color, int tolerance = 8);
 
 /// The same for what \a widget paints.
 int CountPixels(QWidget& widget, const QColor& color, int tolerance = 8);
+
+/// A run of text that was painted, in the coordinates of the widget that painted it.
+struct PaintedText
+{
+    QString text;
+    /// Where its glyphs stand, from the ascent to the descent.
+    QRectF rect;
+    /// What the painter let through of it.
+    QRectF clip;
+};
+
+/// The texts that \a widget and its visible children paint, as render() draws them.
+QVector<PaintedText> PaintedTexts(QWidget& widget);
 
 /// The bytes of a file; none if it does not open.
 QByteArray ReadFile(const QString& path);

@@ -269,6 +269,7 @@ private slots:
         QCOMPARE(color(), Qt::cyan);
     }
 
+    // The highlight marks the current tab; a line at the foot of the column would mark none.
     void aColumnSkipsHiddenTabsAndKeepsItsTextReadable()
     {
         Bar bar("ABC", 150);
@@ -285,6 +286,9 @@ private slots:
         const QImage inside = bar.grab(Tabs(bar).at(0)->geometry().adjusted(15, 5, -15, -5)).toImage();
         QVERIFY(Test::CountPixels(inside, Test::Token("neutral-fg-5-normal")) > 3000);
         QVERIFY(Test::CountPixels(inside, Test::Token("neutral-bg-1-normal"), 40) > 20);
+        QCOMPARE(IndicatorSpan(bar), Ints());
+        QTest::mouseClick(Tabs(bar).at(2), Qt::LeftButton);
+        QCOMPARE(IndicatorSpan(bar), Ints());
     }
 };
 

@@ -4,12 +4,13 @@
 #include "TestSupport.h"
 
 #include <YvGui/theme/ColorTables.h>
+#include <YvGui/timeaxis/axes/YvTimeAxis.h>
+#include <YvGui/timeaxis/axes/YvTimeAxisEx.h>
+#include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 
 #include <QDirIterator>
 #include <QLabel>
 #include <QRegularExpression>
-
-#include <cmath>
 
 using namespace YVGUI;
 using namespace Test;
@@ -39,17 +40,15 @@ QString LibrarySources()
     return text;
 }
 
-double Luminance(const QColor& color)
-{
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
 double Contrast(const char* text, const char* surface)
 {
-    const double a = Luminance(Token(text)) + 0.05;
-    const double b = Luminance(Token(surface)) + 0.05;
-    return std::max(a, b) / std::min(a, b);
+    return Test::Contrast(Token(text), Token(surface));
+}
+
+/// Nearer to white than to black.
+bool IsLight(const QColor& color)
+{
+    return Test::Contrast(color, Qt::black) > Test::Contrast(color, Qt::white);
 }
 
 } // namespace
@@ -101,6 +100,32 @@ private slots:
         }
         for (const char* fill : {"brand-bg-1-normal", "status-error-bg-1-normal", "status-warning-bg-1-normal"})
             QVERIFY2(Contrast("neutral-fg-oncolor", fill) >= 4.5, fill);
+    }
+
+    // What the sheets give the axes, so that a literal colour in a rule is caught too.
+    void timeAxesTakeTheLightnessOfTheSkin()
+    {
+        const bool lightSkin = IsLight(Token("neutral-bg-1-normal"));
+        YvTimeAxis base;
+        YvTimeAxisEx ex;
+        YvTimeAxisKp kp;
+        for (QWidget* axis : QList<QWidget*>{&base, &ex, &kp}) {
+            axis->ensurePolished();
+            const auto color = [axis](const char* property) { return axis->property(property).value<QColor>(); };
+            QStringList texts{"timeFontColor", "selectBorderColor"};
+            if (axis != &ex)
+                texts << "CalendarFontNormal";
+            if (axis == &kp)
+                texts << "nameFontColor";
+            for (const char* surface : {"baseColor", "timeRegionColor"}) {
+                const QString where = QString("%1 %2").arg(axis->metaObject()->className(), surface);
+                QVERIFY2(IsLight(color(surface)) == lightSkin, qPrintable(where));
+                for (const QString& text : texts) {
+                    QVERIFY2(Test::Contrast(color(qPrintable(text)), color(surface)) >= 4.5,
+                             qPrintable(QString("%1 on %2").arg(text, where)));
+                }
+            }
+        }
     }
 
     void colourTablesFollowTheStyleType()

@@ -48,6 +48,31 @@ void WithAxis(Function test)
 template<typename AnyRig>
 using AxisOf = std::remove_pointer_t<decltype(std::declval<AnyRig>().operator->())>;
 
+/// The instant that a local time with its offset, such as "2024-03-31T03:00:00+02:00", names.
+qint64 Instant(const QString& text)
+{
+    return QDateTime::fromString(text, Qt::ISODate).toMSecsSinceEpoch();
+}
+
+/// \a time as the local clock shows it, with its offset.
+QString LocalText(qint64 time)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(time);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QString LocalText(qint64 start, qint64 end)
+{
+    return LocalText(start) + ".." + LocalText(end);
+}
+
+/// Makes \a zone the local one until the guard it returns goes.
+auto InZone(const QByteArray& zone)
+{
+    SetTimeZone(zone);
+    return qScopeGuard([] { SetTimeZone("UTC"); });
+}
+
 } // namespace
 
 class tst_TimeAxes : public QObject, TimeAxisTypes
@@ -480,6 +505,128 @@ private slots:
             rig->UpdatePlayIndicator(std::numeric_limits<qint64>::min());
             QCOMPARE(rig->PosToTime(0), 0);
             QCOMPARE(rig.Pixel(300), Qt::red);
+        });
+    }
+
+    void aDragIntoAnotherDayReportsAllOfThatDate_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Berlin, 23 hours") << QByteArray("Europe/Berlin") << "2024-03-31T00:00:00+01:00"
+                                          << "2024-03-31T23:59:59+02:00";
+        QTest::newRow("Berlin, 25 hours") << QByteArray("Europe/Berlin") << "2024-10-27T00:00:00+02:00"
+                                          << "2024-10-27T23:59:59+01:00";
+        QTest::newRow("New York, 23 hours") << QByteArray("America/New_York") << "2024-03-10T00:00:00-05:00"
+                                            << "2024-03-10T23:59:59-04:00";
+        QTest::newRow("New York, 25 hours") << QByteArray("America/New_York") << "2024-11-03T00:00:00-04:00"
+                                            << "2024-11-03T23:59:59-05:00";
+        QTest::newRow("Lord Howe, 23.5 hours") << QByteArray("Australia/Lord_Howe") << "2024-10-06T00:00:00+10:30"
+                                               << "2024-10-06T23:59:59+11:00";
+        QTest::newRow("Lord Howe, 24.5 hours") << QByteArray("Australia/Lord_Howe") << "2024-04-07T00:00:00+11:00"
+                                               << "2024-04-07T23:59:59+10:30";
+        QTest::newRow("Sao Paulo, without a midnight") << QByteArray("America/Sao_Paulo") << "2018-11-04T01:00:00-02:00"
+                                                       << "2018-11-04T23:59:59-02:00";
+        QTest::newRow("Sao Paulo, its last hour twice")
+            << QByteArray("America/Sao_Paulo") << "2019-02-16T00:00:00-02:00"
+            << "2019-02-16T23:59:59-03:00";
+        QTest::newRow("Apia, before the date it skipped") << QByteArray("Pacific/Apia") << "2011-12-29T00:00:00-10:00"
+                                                          << "2011-12-29T23:59:59-10:00";
+        QTest::newRow("Apia, after it") << QByteArray("Pacific/Apia") << "2011-12-31T00:00:00+14:00"
+                                        << "2011-12-31T23:59:59+14:00";
+    }
+
+    void aDragIntoAnotherDayReportsAllOfThatDate()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const auto restore = InZone(zone);
+        const qint64 dayStart = Instant(first);
+        const qint64 nextDayStart = Instant(last) + kSecond;
+
+        WithAxis([&](auto& rig) {
+            QStringList days;
+            connect(rig.axis, &AxisOf<decltype(rig)>::sgnProgressBarBeyondOneDay,
+                    [&days](qint64 start, qint64 end) { days << LocalText(start, end); });
+            // Three hours of the evening before, then a drag to later times across midnight; and from the
+            // morning after, to earlier times.
+            rig->Init(dayStart - 4 * kHour, dayStart - kHour, true);
+            rig.Drag(900, 200);
+            rig->Init(nextDayStart + kHour, nextDayStart + 4 * kHour, true);
+            rig.Drag(100, 800);
+            QCOMPARE(days, QStringList({first + ".." + last, first + ".." + last}));
+
+            // Out of that date, which the axis first takes as the one it shows, into either neighbour.
+            rig->Init(nextDayStart - 4 * kHour, nextDayStart - kHour, true);
+            rig.Drag(900, 200);
+            rig->Init(dayStart + kHour, dayStart + 4 * kHour, true);
+            rig.Drag(100, 800);
+            QCOMPARE(days.size(), 4);
+            QCOMPARE(days[2].section("..", 0, 0), LocalText(nextDayStart));
+            QCOMPARE(days[3].section("..", 1), LocalText(dayStart - kSecond));
+        });
+    }
+
+    void snappingGivesWholeLocalHoursAndDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("snapped");
+        // A pick whose end is its anchor widens to the start of the hour or day; any other, to the next one.
+        QTest::newRow("hour, up across a half-hour gap")
+            << QByteArray("Australia/Lord_Howe") << 0 << "2024-10-06T01:10:00+10:30"
+            << "2024-10-06T01:45:00+10:30"
+            << "2024-10-06T01:10:00+10:30..2024-10-06T03:00:00+11:00";
+        QTest::newRow("hour, up into a repeated half hour")
+            << QByteArray("Australia/Lord_Howe") << 0 << "2024-04-07T01:10:00+11:00"
+            << "2024-04-07T01:45:00+11:00"
+            << "2024-04-07T01:10:00+11:00..2024-04-07T02:00:00+10:30";
+        QTest::newRow("hour, down across a half-hour gap")
+            << QByteArray("Australia/Lord_Howe") << 0 << "2024-10-06T03:10:00+11:00"
+            << "2024-10-06T02:40:00+11:00"
+            << "2024-10-06T01:00:00+10:30..2024-10-06T03:10:00+11:00";
+        QTest::newRow("hour, down from a repeated half hour")
+            << QByteArray("Australia/Lord_Howe") << 0 << "2024-04-07T02:10:00+10:30"
+            << "2024-04-07T01:40:00+10:30"
+            << "2024-04-07T01:00:00+11:00..2024-04-07T02:10:00+10:30";
+        QTest::newRow("hour, up across a gap of an hour")
+            << QByteArray("Europe/Berlin") << 0 << "2024-03-31T01:10:00+01:00"
+            << "2024-03-31T01:30:00+01:00"
+            << "2024-03-31T01:10:00+01:00..2024-03-31T03:00:00+02:00";
+        QTest::newRow("hour, up into a repeated hour")
+            << QByteArray("Europe/Berlin") << 0 << "2024-10-27T02:10:00+02:00"
+            << "2024-10-27T02:30:00+02:00"
+            << "2024-10-27T02:10:00+02:00..2024-10-27T02:00:00+01:00";
+        QTest::newRow("day, up across a date that never was")
+            << QByteArray("Pacific/Apia") << 1 << "2011-12-29T10:00:00-10:00"
+            << "2011-12-29T13:45:00-10:00"
+            << "2011-12-29T10:00:00-10:00..2011-12-31T00:00:00+14:00";
+        QTest::newRow("day, up to a date without a midnight")
+            << QByteArray("America/Sao_Paulo") << 1 << "2018-11-03T10:00:00-03:00"
+            << "2018-11-03T13:00:00-03:00"
+            << "2018-11-03T10:00:00-03:00..2018-11-04T01:00:00-02:00";
+        QTest::newRow("day, down on a date without a midnight")
+            << QByteArray("America/Sao_Paulo") << 1 << "2018-11-04T13:00:00-02:00"
+            << "2018-11-04T10:00:00-02:00"
+            << "2018-11-04T01:00:00-02:00..2018-11-04T13:00:00-02:00";
+    }
+
+    void snappingGivesWholeLocalHoursAndDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, unit);
+        QFETCH(QString, anchor);
+        QFETCH(QString, other);
+        const auto restore = InZone(zone);
+        WithAxis([&](auto& rig) {
+            rig->EnterOperMode(ModeCut);
+            rig->SelectSwitch(false, Instant(anchor), Instant(other));
+            rig->Change2Integer(unit);
+            const auto pick = rig->GetinvOper();
+            QTEST(LocalText(pick.start, pick.end), "snapped");
         });
     }
 

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(rig.Pixel(300), Qt::blue);
         rig.MoveTo(370, 40);
         QCOMPARE(rig.Pixel(300), Qt::red);
-        QCOMPARE(rig.Pixel(378, 36), Qt::white);
+        QCOMPARE(rig.Pixel(378, 36), Token("timeaxis-ink"));
         rig.Leave();
         QCOMPARE(rig.Pixel(378, 36), Token("timeaxis-tag"));
         rig->ClearTagLock("a", 1);

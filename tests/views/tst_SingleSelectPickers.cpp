@@ -33,6 +33,17 @@ bool IsKp()
     return YvStyleConfigMgr::Instance().IsKpStyleType();
 }
 
+/// The choice as the line of \a test paints it, cut off where its clip ends.
+template<typename Fixture>
+PaintedText ShownChoice(Fixture& test)
+{
+    for (const PaintedText& text : PaintedTexts(*test.box)) {
+        if (text.text == test.Line()->text())
+            return text;
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_SingleSelectPickers : public QObject
@@ -51,7 +62,7 @@ private slots:
         test.ClickRow(1);
         QVERIFY(test.IsClosed());
         QVERIFY(!test.ArrowButton()->isChecked());
-        QCOMPARE(test.Line()->text(), test.Line()->fontMetrics().elidedText(kLongName, Qt::ElideRight, 200 - 16 - 12));
+        QVERIFY(test.Line()->text().endsWith(u'…'));
         QCOMPARE(test.Line()->toolTip(), kLongName);
 
         test.window.resize(680, 400);
@@ -244,13 +255,43 @@ private slots:
         QCOMPARE(test.Panel()->height(), 272);
     }
 
+    void aLongChoiceEndsInAnEllipsisBeforeTheArrow_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {200, 220, 336})
+            QTest::addRow("%d pixels", width) << width;
+    }
+
+    void aLongChoiceEndsInAnEllipsisBeforeTheArrow()
+    {
+        QFETCH(int, width);
+        const QString name = "Warehouse aisle 12, overhead fisheye (east) and the loading bay beyond it";
+        AddBox add({name});
+        SearchBox search;
+        add.box->setFixedWidth(width);
+        search.box->setFixedWidth(width);
+        add.ClickLine();
+        QTRY_VERIFY(add.IsOpen());
+        add.ClickRow(0);
+        search.box->setComoboxText(name, {});
+
+        const auto arrowLeft = [](const QWidget* arrow, const QWidget* box) { return arrow->mapTo(box, {}).x(); };
+        for (const auto& [shown, arrow] :
+             {std::pair(ShownChoice(add), arrowLeft(add.ArrowButton(), add.box)),
+              std::pair(ShownChoice(search), arrowLeft(search.ArrowButton(), search.box))}) {
+            QVERIFY2(shown.text.endsWith(u'…'), qPrintable(shown.text));
+            QVERIFY2(shown.rect.right() <= shown.clip.right() + 0.5, qPrintable(shown.text));
+            QVERIFY2(shown.rect.right() <= arrow, qPrintable(QString::number(shown.rect.right())));
+        }
+    }
+
     void theHostChoosesAsAClickDoes()
     {
         SearchBox test;
         QSignalSpy chosen(test.box, &YvSingleSelectSearchComboBox::sgnItemClicked);
         test.box->setComoboxText(kLongName, "7");
         QCOMPARE(chosen.takeFirst(), QVariantList({kLongName, "7"}));
-        QCOMPARE(test.Line()->text(), test.Line()->fontMetrics().elidedText(kLongName, Qt::ElideRight, 200 - 16 - 4));
+        QVERIFY(test.Line()->text().endsWith(u'…'));
         QCOMPARE(test.Line()->toolTip(), kLongName);
         QCOMPARE(test.List()->currentIndex().row(), 0);
 

@@ -33,10 +33,12 @@ void AddNotices(Page& page, Section* section)
     };
     const auto success = [](QWidget* parent) { return Box::ShowSuccess(parent, "Devices", "12 cameras were added."); };
     const auto warning = [](QWidget* parent) { return Box::ShowWarning(parent, "Storage", "Disk 3 is almost full."); };
+    // ShowError() answers with "Yes"; a failure is acknowledged with OK.
     const auto error = [](QWidget* parent) {
-        return Box::ShowError(parent, "Connection failed",
-                              "The recorder at 10.20.4.2 did not answer within ten seconds. Check its power and "
-                              "network cable, then try again.");
+        return Box::ShowInformation(parent, Box::IconError, "Connection failed",
+                                    "The recorder at 10.20.4.2 did not answer within ten seconds. Check its power "
+                                    "and network cable, then try again.",
+                                    Box::Ok, {}, {}, false);
     };
     section->AddRow("Notices",
                     {MakeAsker(page, "Information", nullptr, information), MakeAsker(page, "Success", nullptr, success),

@@ -40,7 +40,6 @@ CameraPicker::CameraPicker(QWidget* parent)
     auto* search = new YvSearchEdit(this);
     search->SetImmediatelySearch(true);
     SetTitle("Cameras");
-    SetRange(1, kMostCameras);
     SetCandidateWidgetMargins(kPaneMargins);
     SetSelectedWidgetMargins(kPaneMargins);
     AddCandidateWidget(search);
@@ -90,13 +89,17 @@ void CameraPicker::Clear()
 
 void CameraPicker::UpdateCounts()
 {
+    // The ticked cameras of all of them, as "(4/16)". The Kp skin joins the two with a dash, which
+    // reads as a range, so there the head gives the number of cameras alone.
+    const QStringList ticked = Ticked();
+    SetRange(YvStyleConfigMgr::Instance().IsKpStyleType() ? 0 : static_cast<int>(ticked.size()), kMostCameras);
     SetSelectNum(m_chosen->count());
     SetCleanEnabled(m_chosen->count() > 0);
 
     QStringList chosen;
     for (int row = 0; row < m_chosen->count(); ++row)
         chosen << m_chosen->item(row)->text();
-    SetTransferBtnProperty(Ticked() == chosen ? TransferUnEnable : TransferEnable);
+    SetTransferBtnProperty(ticked == chosen ? TransferUnEnable : TransferEnable);
 }
 
 QStringList CameraPicker::Ticked() const

@@ -34,7 +34,11 @@ void CameraWall::paintEvent(QPaintEvent*)
         } else {
             painter.fillRect(tile, QColor(kBlank));
             painter.setPen(QColor(kBlankText));
-            painter.drawText(tile, Qt::AlignCenter, SampleSceneName(m_cameras[channel]) + "\nNo recording");
+            const int room = tile.width() - 2 * kGap;
+            QStringList lines{SampleSceneName(m_cameras[channel]), "No recording"};
+            for (QString& line : lines)
+                line = painter.fontMetrics().elidedText(line, Qt::ElideRight, room);
+            painter.drawText(tile, Qt::AlignCenter, lines.join('\n'));
         }
     }
 }

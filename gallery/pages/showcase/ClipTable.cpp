@@ -7,6 +7,7 @@
 #include <YvGui/views/model/YvStandardItemModel.h>
 #include <YvGui/views/tables/YvTableView.h>
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 using namespace YVGUI;
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kClipsPerPage = 20;
 constexpr int kStartRole = Qt::UserRole + 1000;
+constexpr int kRowsAtLeast = 4;
 
 } // namespace
 
@@ -65,6 +67,10 @@ void ClipTable::Load(const Cameras& cameras, const QDate& day)
     m_pager->SetCurrentPage(1);
     m_pager->SetTotalCount(static_cast<int>(m_clips.size()));
     ShowPage(1);
+    // Tall enough for a few clips.
+    if (m_rows->rowCount() > 0)
+        m_table->setMinimumHeight(2 * m_table->frameWidth() + m_table->header()->sizeHint().height()
+                                  + kRowsAtLeast * m_table->sizeHintForRow(0));
 }
 
 void ClipTable::ShowPage(int page)

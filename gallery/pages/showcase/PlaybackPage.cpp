@@ -14,7 +14,9 @@
 #include <YvGui/tabs/bars/YvTitleTabBar.h>
 #include <YvGui/views/combos/YvComboBox.h>
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QResizeEvent>
 #include <QTimer>
 
 using namespace Gallery;
@@ -27,7 +29,23 @@ constexpr int kSpeeds[] = {1, 4, 16, 64};
 constexpr int kTreeWidth = 216;
 constexpr int kClipsWidth = 316;
 constexpr int kTabsHeight = 40;
-constexpr int kFirstZoomStep = 60;
+constexpr int kSpacing = 8;
+constexpr int kColumnSpacing = 12;
+constexpr int kLegendSpacing = 16;
+/// Narrower than this, the wall gives up its neighbours.
+constexpr int kWallWidthBeside = 360;
+constexpr QSize kSmallestWall(240, 180);
+/// The ruler labels every hour from the step that shows sixteen hours, and each step after it shows
+/// eight minutes less.
+constexpr int kSixteenHoursStep = 60;
+constexpr qint64 kStepMs = 8 * kMinuteMs;
+constexpr int kWidestViewHours = 16;
+constexpr int kNarrowestViewHours = 10;
+constexpr int kRulerPixelSize = 12;
+constexpr int kLabelGap = 6;
+/// Half past, so that no label of the ruler stands under the play line, nor, as the view spans an
+/// even number of hours, at either end.
+constexpr double kFirstHour = 10.5;
 
 struct SavedView
 {
@@ -42,7 +60,7 @@ QDate DayOf(qint64 time)
     return QDateTime::fromMSecsSinceEpoch(time).date();
 }
 
-/// The first time from \a time on, that day, at which every one of \a cameras was recording.
+/// The first time from \a time on, in steps of an hour, at which every one of \a cameras was recording.
 qint64 FirstFullView(const Cameras& cameras, qint64 time)
 {
     const auto recording = [&](int camera) {
@@ -52,8 +70,21 @@ qint64 FirstFullView(const Cameras& cameras, qint64 time)
     };
     const qint64 evening = TimeOfDay(18, DayOf(time));
     while (time < evening && !std::all_of(cameras.begin(), cameras.end(), recording))
-        time += 5 * kMinuteMs;
+        time += kHourMs;
     return time;
+}
+
+/// The widest view of whole hours, an even number of them, whose ruler keeps its labels apart on an
+/// axis \a width pixels wide.
+int ReadableZoomStep(int width)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(kRulerPixelSize);
+    const int labelRoom = QFontMetrics(font).horizontalAdvance("00:00") + kLabelGap;
+    int hours = kWidestViewHours;
+    while (width > 0 && hours > kNarrowestViewHours && width < hours * labelRoom)
+        hours -= 2;
+    return kSixteenHoursStep + static_cast<int>((kWidestViewHours - hours) * kHourMs / kStepMs);
 }
 
 class PlaybackScreen : public QFrame
@@ -61,11 +92,30 @@ class PlaybackScreen : public QFrame
 public:
     explicit PlaybackScreen(Page& page);
 
+    /// As narrow as the narrowest arrangement, and as tall as the current one.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// How the screen is arranged, from the widest to the narrowest.
+    enum class Shape { AllBeside, ClipsBeside, ClipsBeneath };
+
     QWidget* MakeTabs();
+    QWidget* MakeLegend();
     QLayout* MakeMiddle();
     QLayout* MakeToolBar();
     QLayout* MakeAxes();
+    QLayout* MakeBeneath();
+
+    /// Fits the screen to \a width: the camera tree and the clips beside the wall while there is
+    /// room, else beneath the axes or not at all, and the legend in the tool bar or beneath the axes.
+    void Arrange(int width);
+    /// Until the user zooms, keeps the zoom at which the ruler is readable.
+    void FitZoom();
+    int LegendWidth() const;
+    int ToolBarWidthWithoutLegend() const;
 
     /// Starts over on the day of \a time.
     void Open(qint64 time);
@@ -78,8 +128,17 @@ private:
     void Export(int channel, const IntervalKp& range);
 
     Page& m_page;
+    CameraTree* const m_tree = new CameraTree(this);
     CameraWall* const m_wall = new CameraWall(this);
     ClipTable* const m_clips = new ClipTable(this);
+    /// The one in the tool bar, and the one beneath the axes; one of them is hidden.
+    QWidget* const m_barLegend = MakeLegend();
+    QWidget* const m_lowLegend = MakeLegend();
+    QHBoxLayout* m_middle = nullptr;
+    QHBoxLayout* m_toolBar = nullptr;
+    QVBoxLayout* m_beneath = nullptr;
+    Shape m_shape = Shape::AllBeside;
+    bool m_zoomFollowsWidth = true;
     YvComboBox* const m_speed = new YvComboBox(this);
     YvSubPushButton* const m_cut = new YvSubPushButton("Cut a clip", this);
     QList<YvTimeAxisKp*> m_axes;
@@ -95,13 +154,16 @@ PlaybackScreen::PlaybackScreen(Page& page)
     setObjectName("galleryPanel");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 4, 12, 12);
-    layout->setSpacing(8);
+    layout->setSpacing(kSpacing);
+    // The arrangement follows the width; see minimumSizeHint().
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(MakeTabs());
     layout->addLayout(MakeMiddle(), 1);
     layout->addLayout(MakeToolBar());
     layout->addLayout(MakeAxes());
+    layout->addLayout(MakeBeneath());
 
-    Open(FirstFullView(m_cameras, TimeOfDay(10)));
+    Open(FirstFullView(m_cameras, TimeOfDay(kFirstHour)));
     connect(&m_clock, &QTimer::timeout, this, &PlaybackScreen::Tick);
     m_clock.start(kFrameMs);
 
@@ -124,19 +186,19 @@ QWidget* PlaybackScreen::MakeTabs()
 
 QLayout* PlaybackScreen::MakeMiddle()
 {
-    auto* tree = new CameraTree(this);
-    tree->setFixedWidth(kTreeWidth);
+    m_tree->setFixedWidth(kTreeWidth);
+    m_wall->setMinimumSize(kSmallestWall);
     m_clips->setFixedWidth(kClipsWidth);
-    connect(tree, &CameraTree::SignalCameraChosen, this, &PlaybackScreen::PutFirst);
+    connect(m_tree, &CameraTree::SignalCameraChosen, this, &PlaybackScreen::PutFirst);
     connect(m_wall, &CameraWall::SignalChannelClicked, this, [this](int channel) { PutFirst(m_cameras[channel]); });
     connect(m_clips, &ClipTable::SignalClipChosen, this, &PlaybackScreen::Seek);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(tree);
-    row->addWidget(m_wall, 1);
-    row->addWidget(m_clips);
-    return row;
+    m_middle = new QHBoxLayout;
+    m_middle->setSpacing(kColumnSpacing);
+    m_middle->addWidget(m_tree);
+    m_middle->addWidget(m_wall, 1);
+    m_middle->addWidget(m_clips);
+    return m_middle;
 }
 
 QLayout* PlaybackScreen::MakeToolBar()
@@ -170,10 +232,11 @@ QLayout* PlaybackScreen::MakeToolBar()
     bar->addWidget(m_cut);
 
     bar->addStretch();
-    AddLegend(bar);
-    bar->addSpacing(16);
+    bar->addWidget(m_barLegend);
+    bar->addSpacing(kLegendSpacing);
     add("Zoom out", "zoom-out", [this] { m_axes.first()->Scale(false); });
     add("Zoom in", "zoom-in", [this] { m_axes.first()->Scale(true); });
+    m_toolBar = bar;
     return bar;
 }
 
@@ -192,6 +255,7 @@ QLayout* PlaybackScreen::MakeAxes()
         });
         connect(axis, &YvTimeAxisKp::sgnCutInterval, this,
                 [this, channel](IntervalKp range) { Export(channel, range); });
+        connect(axis, &YvTimeAxisKp::SgnScaleStepChangeEnd, this, [this] { m_zoomFollowsWidth = false; });
 
         // The time is the same on all, so only the first shows it.
         if (channel > 0)
@@ -204,11 +268,90 @@ QLayout* PlaybackScreen::MakeAxes()
     return column;
 }
 
+QWidget* PlaybackScreen::MakeLegend()
+{
+    auto* legend = new QWidget(this);
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    AddLegend(row);
+    return legend;
+}
+
+QLayout* PlaybackScreen::MakeBeneath()
+{
+    m_lowLegend->hide();
+    m_beneath = new QVBoxLayout;
+    m_beneath->setSpacing(kSpacing);
+    m_beneath->addWidget(m_lowLegend, 0, Qt::AlignRight);
+    return m_beneath;
+}
+
+QSize PlaybackScreen::minimumSizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int narrowest = std::max({ToolBarWidthWithoutLegend(), LegendWidth(), kSmallestWall.width()});
+    return {margins.left() + narrowest + margins.right(), layout()->minimumSize().height()};
+}
+
+int PlaybackScreen::LegendWidth() const
+{
+    return m_barLegend->minimumSizeHint().width() + m_toolBar->spacing();
+}
+
+int PlaybackScreen::ToolBarWidthWithoutLegend() const
+{
+    return m_toolBar->minimumSize().width() - (m_barLegend->isHidden() ? 0 : LegendWidth());
+}
+
+void PlaybackScreen::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    Arrange(contentsRect().marginsRemoved(layout()->contentsMargins()).width());
+    FitZoom();
+}
+
+void PlaybackScreen::FitZoom()
+{
+    const int step = ReadableZoomStep(m_axes.first()->width());
+    if (!m_zoomFollowsWidth || step == m_axes.first()->GetCurStep())
+        return;
+    for (YvTimeAxisKp* axis : qAsConst(m_axes))
+        axis->SetStep(step);
+    Seek(m_time);
+}
+
+void PlaybackScreen::Arrange(int width)
+{
+    const int clipsBeside = kWallWidthBeside + kColumnSpacing + kClipsWidth;
+    const Shape shape = width >= kTreeWidth + kColumnSpacing + clipsBeside ? Shape::AllBeside
+                        : width >= clipsBeside                             ? Shape::ClipsBeside
+                                                                           : Shape::ClipsBeneath;
+    if (shape != m_shape) {
+        m_shape = shape;
+        m_tree->setVisible(shape == Shape::AllBeside);
+        if (shape == Shape::ClipsBeneath) {
+            m_middle->removeWidget(m_clips);
+            m_clips->setMaximumWidth(QWIDGETSIZE_MAX);
+            m_clips->setMinimumWidth(0);
+            m_beneath->addWidget(m_clips);
+        } else if (m_beneath->indexOf(m_clips) >= 0) {
+            m_beneath->removeWidget(m_clips);
+            m_clips->setFixedWidth(kClipsWidth);
+            m_middle->addWidget(m_clips);
+        }
+    }
+
+    const bool legendInBar = width >= ToolBarWidthWithoutLegend() + LegendWidth();
+    m_barLegend->setHidden(!legendInBar);
+    m_lowLegend->setHidden(legendInBar);
+}
+
 void PlaybackScreen::Open(qint64 time)
 {
     m_cut->setChecked(false);
     const QDate day = DayOf(time);
-    const int zoom = m_time == 0 ? kFirstZoomStep : m_axes.first()->GetCurStep();
+    const int zoom = m_zoomFollowsWidth ? ReadableZoomStep(m_axes.first()->width()) : m_axes.first()->GetCurStep();
     for (int channel = 0; channel < kChannels; ++channel) {
         YvTimeAxisKp* axis = m_axes[channel];
         axis->Init(TimeOfDay(0, day), TimeOfDay(24, day), true);

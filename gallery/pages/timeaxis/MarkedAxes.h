@@ -2,6 +2,8 @@
 
 #include "PlaybackDesk.h"
 
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
 /// What the pages of YvTimeAxis and YvTimeAxisEx have in common.
 namespace Gallery {
 
@@ -31,7 +33,10 @@ void ShowSampleFindings(Axis* axis)
 
     axis->ClearTimeList(-1);
     axis->InsertLevelColor(Summary, QVector<QColor>{QColor(56, 128, 255, 40), QColor(56, 128, 255, 150)});
-    axis->InsertLevelColor(Events, QColor(255, 255, 255, 220));
+    // The events stand out from the summary in the colour of the axis's text, whether that is light or dark.
+    QColor eventColor = YVGUI::YvStyleConfigMgr::Instance().GetColor("timeaxis-text");
+    eventColor.setAlpha(220);
+    axis->InsertLevelColor(Events, eventColor);
     axis->InsertLevelColor(Hits, QColor(255, 170, 60, 210));
 
     QList<qint64> events;

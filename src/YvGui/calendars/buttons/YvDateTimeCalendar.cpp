@@ -3,6 +3,7 @@
 #include <YvGui/calendars/buttons/RangePopup_p.h>
 #include <YvGui/calendars/fields/FieldLook_p.h>
 #include <YvGui/calendars/panels/YvCalendarEx.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
 
@@ -25,7 +26,8 @@ public:
         : m_pCalendarEx(new YvCalendarEx(owner))
     {
         m_pCalendarEx->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        m_pCalendarEx->setAttribute(Qt::WA_TranslucentBackground, !YvStyleConfigMgr::Instance().IsKpStyleType());
+        if (!YvStyleConfigMgr::Instance().IsKpStyleType())
+            SetUpRoundedWindow(m_pCalendarEx, YvStyleConfigMgr::Instance().GetRadiusM());
         m_pCalendarEx->SetCalendarPopModel();
         m_pCalendarEx->hide();
     }

@@ -6,6 +6,7 @@
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/tips/ErrorHint_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
@@ -31,7 +32,7 @@ YvTimeCalendar* MakePopup(QWidget* field)
     auto* popup = new YvTimeCalendar(field);
     if (YvStyleConfigMgr::Instance().IsRuStyleType()) {
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        popup->setAttribute(Qt::WA_TranslucentBackground);
+        SetUpRoundedWindow(popup, YvStyleConfigMgr::Instance().GetRadiusM());
     } else {
         popup->setWindowFlags(popup->windowFlags() | Qt::Popup);
     }

@@ -20,8 +20,11 @@ public:
     explicit YvSupportDstDateTimeEdit(QWidget* parent = nullptr);
     ~YvSupportDstDateTimeEdit() override;
 
-    /// Whether \a dateTime falls into the first hour of daylight saving. Every skipped time does, and
-    /// so do the real times of that hour.
+    /// Whether, by the system's flag, daylight saving is in force at the instant that Qt gives
+    /// \a dateTime and was not an hour earlier. The times that the clocks skip as daylight saving
+    /// starts fall there, and so do the real times of that hour. A time skipped by another change of
+    /// the zone's offset, one that leaves that flag as it was (such as a move across the date line),
+    /// does not.
     static bool DateTimeMayNoExits(const QDateTime& dateTime);
     /// What the user is told when a skipped time has been corrected.
     static QString GetTimeNoExitsTip();

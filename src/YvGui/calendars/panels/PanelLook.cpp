@@ -1,6 +1,8 @@
 #include <YvGui/calendars/panels/PanelLook_p.h>
 
 #include <YvGui/common/Boxes_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -42,9 +44,12 @@ void GivePopupLook(QFrame* frame)
         return;
 
     QWidget* panel = frame->parentWidget();
-    panel->layout()->setContentsMargins(kShadowRoom);
-    panel->setAttribute(Qt::WA_TranslucentBackground);
     panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    if (!UseTranslucentBackground(panel)) {
+        KeepCutToRoundedRect(panel, YvStyleConfigMgr::Instance().GetRadiusM());
+        return;
+    }
+    panel->layout()->setContentsMargins(kShadowRoom);
 
     auto* shadow = new QGraphicsDropShadowEffect(frame);
     shadow->setOffset(0, 0);

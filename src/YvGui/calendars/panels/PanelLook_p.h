@@ -19,7 +19,8 @@ int StackedHeight(std::initializer_list<const QWidget*> rows);
 /// layout between the two.
 QFrame* AddPanelFrame(QWidget* panel, const char* layoutName);
 
-/// In the white-blue skin, lets \a frame float in its panel above a soft shadow.
+/// In the white-blue skin, lets \a frame float in its panel above a soft shadow. A pop-up panel on
+/// a screen that cannot show translucent windows gets no shadow, but is cut to the frame's corners.
 void GivePopupLook(QFrame* frame);
 
 /// Appends one of a panel's small buttons to \a row.

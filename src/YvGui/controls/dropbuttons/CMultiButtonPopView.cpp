@@ -3,6 +3,8 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Text_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/lists/YvListView.h>
 #include <YvGui/views/model/YvStandardItemModel.h>
 
@@ -22,7 +24,7 @@ CMultiButtonPopView::CMultiButtonPopView(QWidget* parent)
     , m_list(new YvListView(this))
     , m_model(new YvStandardItemModel(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    SetUpRoundedWindow(this, YvStyleConfigMgr::Instance().GetRadiusM());
 
     auto* panel = MakeNamed<QWidget>("wgtBottom", this);
     MakeColumn("", this)->addWidget(panel);

@@ -1,6 +1,7 @@
 #include <YvGui/controls/popups/YvPopOver.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
 
 #include <QApplication>
@@ -48,6 +49,9 @@ public:
     void MoveToTarget();
     void UpdateLayoutMargins();
     void ShowAtCustomPoint();
+    QPainterPath WidgetOutline() const;
+    QPainterPath CustomOutline() const;
+    QPainterPath Outline() const { return m_customPoint ? CustomOutline() : WidgetOutline(); }
     void Paint(const QPainterPath& path);
 
     YvPopOver* const m_owner;
@@ -95,12 +99,25 @@ void YvPopOverPrivate::ShowAtCustomPoint()
 
     const int drop = m_position == YvPopOver::Top ? -m_customOffset - m_owner->sizeHint().height() : m_customOffset;
     m_owner->move(x, m_customPoint->y() + drop);
+    CutToOutline(m_owner, Outline());
     m_owner->update();
+}
+
+QPainterPath YvPopOverPrivate::WidgetOutline() const
+{
+    return BubblePathAt(m_owner->size(), m_radius, m_position, g_placement.arrowRatio);
+}
+
+QPainterPath YvPopOverPrivate::CustomOutline() const
+{
+    const Qt::Edge edge = m_position == YvPopOver::Top ? Qt::BottomEdge : Qt::TopEdge;
+    return BubblePath(m_owner->size(), m_radius, edge, m_customPoint.value_or(m_owner->pos()).x() - m_owner->x());
 }
 
 void YvPopOverPrivate::Paint(const QPainterPath& path)
 {
     QPainter painter(m_owner);
+    PaintCutEdge(painter, m_owner, m_borderColor);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(m_borderColor);
     painter.setBrush(m_backgroundColor);
@@ -116,7 +133,7 @@ YvPopOver::YvPopOver(QWidget* parent)
     m_d->m_layout->addWidget(m_d->m_center);
 
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    UseTranslucentBackground(this);
     hide();
     resize(kInitialSize);
     if (parent)
@@ -140,6 +157,7 @@ void YvPopOver::ShowPopOver(ShowPosition position, double arrowRatio, int offset
         g_placement = {{offsetX, offsetY}, arrowRatio};
         m_d->UpdateLayoutMargins();
         m_d->MoveToTarget();
+        CutToOutline(this, m_d->Outline());
     }
 }
 
@@ -152,6 +170,7 @@ void YvPopOver::ShowPopOver()
         m_d->m_position = FittingPosition(m_d->CurrentTarget(), size(), ScreenRects());
         m_d->MoveToTarget();
         m_d->UpdateLayoutMargins();
+        CutToOutline(this, m_d->Outline());
     }
 }
 
@@ -239,18 +258,18 @@ void YvPopOver::resizeEvent(QResizeEvent* event)
 {
     if (isVisible() && !m_d->m_customPoint && parentWidget())
         m_d->MoveToTarget();
+    CutToOutline(this, m_d->Outline());
     QDialog::resizeEvent(event);
 }
 
 void YvPopOver::paintByWidget(QPaintEvent*)
 {
-    m_d->Paint(BubblePathAt(size(), m_d->m_radius, m_d->m_position, g_placement.arrowRatio));
+    m_d->Paint(m_d->WidgetOutline());
 }
 
 void YvPopOver::paintByCustomPos(QPaintEvent*)
 {
-    const Qt::Edge edge = m_d->m_position == Top ? Qt::BottomEdge : Qt::TopEdge;
-    m_d->Paint(BubblePath(size(), m_d->m_radius, edge, m_d->m_customPoint.value_or(pos()).x() - x()));
+    m_d->Paint(m_d->CustomOutline());
 }
 
 } // namespace YVGUI

@@ -1,5 +1,7 @@
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
+#include <YvGui/common/TranslucentWindow_p.h>
+
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
@@ -53,7 +55,10 @@ private:
 class YvShadowMenuPrivate
 {
 public:
+    QMargins ShadowMargins() const { return m_panel ? kShadowMargins : QMargins(); }
+
     QPointer<OwnedMenu> m_menu;
+    /// None where the screen cannot show a shadow.
     QLabel* m_panel = nullptr;
 };
 
@@ -98,7 +103,8 @@ void YvShadowMenu::popup(const QPoint& position, QAction* atAction)
 
 void YvShadowMenu::resizeEvent(QResizeEvent*)
 {
-    m_d->m_panel->setGeometry(rect().marginsRemoved(kShadowMargins));
+    if (m_d->m_panel)
+        m_d->m_panel->setGeometry(rect().marginsRemoved(kShadowMargins));
 }
 
 void YvShadowMenu::OnMenuShow()
@@ -113,7 +119,17 @@ void YvShadowMenu::OnMenuHide()
 
 void YvShadowMenu::Init(const QString& title)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_d->m_menu = new OwnedMenu(title);
+    m_d->m_menu->setWindowFlag(Qt::NoDropShadowWindowHint);
+    connect(m_d->m_menu, &YvMenu::SgnShow, this, &YvShadowMenu::OnMenuShow);
+    connect(m_d->m_menu, &YvMenu::SgnHide, this, &YvShadowMenu::OnMenuHide);
+
+    // Without a shadow the menu shows alone, with its own border. This window still shows and
+    // hides with it, unseen, for those who watch it.
+    if (!UseTranslucentBackground(this)) {
+        setAttribute(Qt::WA_DontShowOnScreen);
+        return;
+    }
 
     m_d->m_panel = new QLabel(this);
     m_d->m_panel->setStyleSheet(QStringLiteral("QLabel{ background: rgb(255, 255, 255); border-radius: 4px; }"));
@@ -123,11 +139,6 @@ void YvShadowMenu::Init(const QString& title)
     shadow->setColor(kShadowColor);
     m_d->m_panel->setGraphicsEffect(shadow);
     m_d->m_panel->show();
-
-    m_d->m_menu = new OwnedMenu(title);
-    m_d->m_menu->setWindowFlag(Qt::NoDropShadowWindowHint);
-    connect(m_d->m_menu, &YvMenu::SgnShow, this, &YvShadowMenu::OnMenuShow);
-    connect(m_d->m_menu, &YvMenu::SgnHide, this, &YvShadowMenu::OnMenuHide);
 }
 
 void YvShadowMenu::ShowWnd(bool show)
@@ -137,7 +148,7 @@ void YvShadowMenu::ShowWnd(bool show)
         if (!m_d->m_menu)
             return;
         if (show)
-            setGeometry(m_d->m_menu->geometry().marginsAdded(kShadowMargins));
+            setGeometry(m_d->m_menu->geometry().marginsAdded(m_d->ShadowMargins()));
         setVisible(show);
         if (m_d->m_menu->isVisible())
             m_d->m_menu->raise();

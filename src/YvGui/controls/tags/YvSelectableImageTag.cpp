@@ -76,18 +76,19 @@ void YvSelectableImageTag::SetSelectIcon(const QString& svg)
         m_d->m_mark.SetPixmap(SkinPixmap(svg));
 }
 
+// The colours of text on a surface, so that the plate beneath can be as dark as the skin.
 QColor YvSelectableImageTag::GetColor(QStyle::State state) const
 {
     const auto& theme = YvStyleConfigMgr::Instance();
     if (state & QStyle::State_On)
-        return theme.GetColor(QStringLiteral("brand-bg-1-selected"));
+        return theme.GetColor(QStringLiteral("brand-fg-1-normal"));
     if (!(state & QStyle::State_Enabled))
-        return theme.GetColor(QStringLiteral("neutral-stroke-disabled"));
+        return theme.GetColor(QStringLiteral("neutral-fg-disabled"));
     if (state & QStyle::State_Sunken)
-        return theme.GetColor(QStringLiteral("brand-bg-1-active"));
+        return theme.GetColor(QStringLiteral("brand-fg-1-active"));
     if (state & QStyle::State_MouseOver)
-        return theme.GetColor(QStringLiteral("brand-bg-1-hover"));
-    return {};
+        return theme.GetColor(QStringLiteral("brand-fg-1-hover"));
+    return theme.GetColor(QStringLiteral("neutral-fg-2-normal"));
 }
 
 bool YvSelectableImageTag::eventFilter(QObject* watched, QEvent* event)

@@ -9,10 +9,9 @@
 
 namespace YVGUI {
 
-/// A checkable chip that paints an SVG icon and a text in the colour of its state.
+/// A checkable chip that paints an SVG icon and a text in the colour of its state, on the skin's plate.
 ///
-/// At rest both are black, so the skin lays a pale plate beneath them. The size hint knows neither
-/// icon nor text: give the tag a size.
+/// The size hint knows neither icon nor text: give the tag a size.
 class YVGUI_EXPORT YvSelectableImageTag : public QPushButton
 {
     Q_OBJECT
@@ -31,7 +30,8 @@ public:
     /// The corner mark's first picture. Does nothing once the tag has a mark.
     void SetSelectIcon(const QString& svg);
 
-    /// The colour of icon and text in \a state; invalid at rest.
+    /// The colour of icon and text in \a state: the accent when checked, hovered or pressed, else that of
+    /// body text or of disabled text.
     QColor GetColor(QStyle::State state) const;
 
     /// Fills \a option as QPushButton does, and shows or hides the corner mark to match.

@@ -1,6 +1,7 @@
 #include <YvGui/controls/tips/TipBubble_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,8 @@ constexpr int kCornerRadius = 3;
 constexpr int kArrowHalfBase = 5;
 constexpr int kArrowTipFromTop = 13;
 constexpr int kArrowTipFromLeft = 21;
+/// Through the pixel centres, so that the line is one pixel wide and not two faint ones.
+constexpr QPointF kOnPixelCentres(0.5, 0.5);
 
 QMargins ArrowRoom(int side)
 {
@@ -93,7 +96,7 @@ TipBubble::TipBubble(int showTime)
     , m_fade(new QPropertyAnimation(this, "windowOpacity", this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
+    UseTranslucentBackground(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
@@ -135,6 +138,7 @@ void TipBubble::FitHeight()
     const QMargins arrow = ArrowRoom(m_side);
     setFixedHeight(bodyHeight + arrow.top() + arrow.bottom());
     m_tipLabel->setFixedHeight(bodyHeight - 2 * kBorderWidth);
+    CutToOutline(this, TipOutline(size(), m_side, m_arrowVisible).translated(kOnPixelCentres));
 }
 
 void TipBubble::StartHideTimer()
@@ -157,9 +161,9 @@ void TipBubble::timerEvent(QTimerEvent* event)
 void TipBubble::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    PaintCutEdge(painter, this, m_borderColor);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Through the pixel centres, so that the line is one pixel wide and not two faint ones.
-    painter.translate(0.5, 0.5);
+    painter.translate(kOnPixelCentres);
     painter.setPen(m_borderColor);
     painter.setBrush(m_backgroundColor);
     painter.drawPath(TipOutline(size(), m_side, m_arrowVisible));

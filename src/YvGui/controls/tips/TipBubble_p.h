@@ -54,7 +54,8 @@ protected:
     /// Becomes a child of \a parent, or a tool-tip window if that is null, for \a side of \a target.
     /// Ends any fade and count-down.
     void Attach(QWidget* target, QWidget* parent, int side);
-    /// Fixes the heights of bubble and text box around the text. Both must be shown and have their widths.
+    /// Fixes the heights of bubble and text box around the text, and cuts an opaque bubble to its
+    /// outline. Both must be shown and have their widths.
     void FitHeight();
     /// Fades out once the show time has passed.
     void StartHideTimer();

@@ -4,6 +4,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/Text_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/dialogs/dialog/CloseAnimation_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
@@ -133,12 +134,16 @@ YvDialogPrivate::YvDialogPrivate(YvDialog* owner)
 
 void YvDialogPrivate::AddShadow()
 {
+    // Without one the dialog is opaque, as in the Kp skin, and cut to its rounded corners.
+    if (!UseTranslucentBackground(m_owner)) {
+        KeepCutToRoundedRect(m_owner, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("dialog-radius")));
+        return;
+    }
     auto* shadow = new QGraphicsDropShadowEffect(m_body.pBackgroundWidget);
     shadow->setColor(YvStyleConfigMgr::Instance().GetColor(QStringLiteral("shadow-3-down")));
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(kShadowBlur);
     m_body.pBackgroundWidget->setGraphicsEffect(shadow);
-    m_owner->setAttribute(Qt::WA_TranslucentBackground);
     m_owner->setContentsMargins(QMargins() + kShadowMargin);
 }
 
@@ -332,7 +337,7 @@ void YvDialog::UseDrawBoardAndBkg(bool use)
 {
     m_d->m_drawBoard = use;
     if (use)
-        setAttribute(Qt::WA_TranslucentBackground);
+        SetUpRoundedWindow(this, kBoardRadius);
     update();
 }
 
@@ -591,6 +596,7 @@ void YvDialog::paintEvent(QPaintEvent* event)
     if (m_d->m_drawBoard) {
         auto& theme = YvStyleConfigMgr::Instance();
         QPainter painter(this);
+        PaintCutEdge(painter, this, theme.GetColor(QStringLiteral("neutral-stroke-3-normal")));
         painter.setPen(theme.GetColor(QStringLiteral("neutral-stroke-3-normal")));
         painter.setBrush(theme.GetColor(QStringLiteral("neutral-bg-3-normal")));
         painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), kBoardRadius, kBoardRadius);

@@ -1,9 +1,11 @@
 #include <YvGui/dialogs/notify/DiZiroradOvidiz_p.h>
 
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/platform/SocketPeer_p.h>
 #include <YvGui/theme/services/HostSettings.h>
 #include <YvGui/theme/services/Waiting.h>
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
@@ -256,9 +258,14 @@ void DiZiroradOvidizPrivate::SetModalFrameShown(bool shown)
         return;
 
     m_modalFrame = std::make_unique<QDialog>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-    m_modalFrame->setAttribute(Qt::WA_TranslucentBackground);
     m_modalFrame->setWindowModality(Qt::ApplicationModal);
     m_modalFrame->resize(1, 1);
+    // Only its modality matters; an opaque one is cut away to nothing.
+    if (!UseTranslucentBackground(m_modalFrame.get())) {
+        QBitmap nothing(m_modalFrame->size());
+        nothing.clear();
+        CutToShape(m_modalFrame.get(), nothing);
+    }
     m_modalFrame->show();
     m_modalFrame->raise();
 }

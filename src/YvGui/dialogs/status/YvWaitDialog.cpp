@@ -4,6 +4,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -235,7 +236,11 @@ YvWaitDialog::YvWaitDialog(QWidget* parent, bool large, bool medium)
                                                       : medium ? Layout::Medium
                                                                : Layout::Compact))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, it shows only its card.
+    if (!UseTranslucentBackground(this)) {
+        QWidget* card = m_d->m_compact ? m_d->m_ui.wgtSmallMove : m_d->m_ui.wgtMove;
+        KeepCutToRoundedRect(this, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("radius-l")), card);
+    }
     m_d->m_repaintTimer->setInterval(kRepaintMs);
     connect(m_d->m_repaintTimer, &QTimer::timeout, this, &YvWaitDialog::OnTimeout);
     connect(m_d->m_ui.btnCancel, &QPushButton::clicked, this, &YvWaitDialog::OnCancelWait);

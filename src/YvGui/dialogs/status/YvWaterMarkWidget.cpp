@@ -1,5 +1,8 @@
 #include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 
+#include <YvGui/common/TranslucentWindow_p.h>
+
+#include <QBitmap>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -55,7 +58,6 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
     : QWidget(parent)
     , m_data(std::move(data))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     FollowWindowType();
@@ -66,6 +68,7 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
 void YvWaterMarkWidget::SetData(const YvWaterMarkManager::WaterMarkData& data)
 {
     m_data = data;
+    UpdateCut();
     FollowVisibility();
     if (!isHidden())
         parentWidget()->window()->raise();
@@ -102,20 +105,52 @@ void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
     if (!m_data.bEnable || m_data.strText.isEmpty())
         return;
 
+    QPainter painter(this);
+    const QColor color(m_data.nRed, m_data.nGreen, m_data.nBlue);
+    // The cut leaves only the letters to be seen.
+    if (!IsSeeThrough(this)) {
+        painter.fillRect(event->rect(), color);
+        return;
+    }
+    painter.setPen(color);
+    painter.setOpacity(m_data.nOpacity / 100.0);
+    PaintTiles(painter, event->rect());
+}
+
+void YvWaterMarkWidget::resizeEvent(QResizeEvent*)
+{
+    UpdateCut();
+}
+
+void YvWaterMarkWidget::PaintTiles(QPainter& painter, const QRect& area) const
+{
     QFont font;
     if (m_data.nFontSize > 0)
         font.setPixelSize(m_data.nFontSize);
     const QSizeF block = BlockSize(m_data.strText, QFontMetrics(font));
     const Lattice lattice{QPointF(-width(), -height()), block, block + QSizeF(m_data.nHSpace, m_data.nVSpace)};
 
-    QPainter painter(this);
     painter.setFont(font);
-    painter.setPen(QColor(m_data.nRed, m_data.nGreen, m_data.nBlue));
-    painter.setOpacity(m_data.nOpacity / 100.0);
     painter.rotate(-qreal(m_data.nAngle));
-    const QVector<QRectF> cells = CellsMeeting(lattice, painter.transform(), event->rect());
+    const QVector<QRectF> cells = CellsMeeting(lattice, painter.transform(), area);
     for (const QRectF& cell : cells)
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, m_data.strText);
+}
+
+void YvWaterMarkWidget::UpdateCut()
+{
+    if (IsSeeThrough(this) || size().isEmpty()) {
+        CutToShape(this, {});
+        return;
+    }
+    QBitmap letters(size());
+    letters.clear();
+    if (m_data.bEnable && !m_data.strText.isEmpty()) {
+        QPainter painter(&letters);
+        painter.setPen(Qt::color1);
+        PaintTiles(painter, rect());
+    }
+    CutToShape(this, letters);
 }
 
 /// Over a window the overlay is a window too, so that it also covers native children such as video.
@@ -123,6 +158,8 @@ void YvWaterMarkWidget::FollowWindowType()
 {
     setWindowFlags(parentWidget()->isWindow() ? Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                                               : Qt::WindowFlags(Qt::FramelessWindowHint));
+    UseTranslucentBackground(this);
+    UpdateCut();
 }
 
 void YvWaterMarkWidget::FollowGeometry()

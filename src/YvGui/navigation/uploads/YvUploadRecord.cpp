@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/controls/buttons/YvTextPushButton.h>
 #include <YvGui/navigation/uploads/UploadParts_p.h>
@@ -98,10 +99,13 @@ void YvUploadRecordPrivate::ShowStatus()
     m_closeText->setText(uploading ? tr("Cancel") : tr("Delete"));
     m_progress->setVisible(uploading);
 
-    const bool withError = m_param.iStatus == UploadError && YvStyleConfigMgr::Instance().IsKpStyleType();
+    const bool failed = m_param.iStatus == UploadError;
+    const bool withError = failed && YvStyleConfigMgr::Instance().IsKpStyleType();
     if (withError)
         m_errorText->setText(m_param.strErrorInfo);
     m_errorLine->setVisible(withError);
+    // Without the error line, the reason shows where the user points at the failed file.
+    m_fileLine->setToolTip(failed && !withError ? PlainToolTip(m_param.strErrorInfo) : QString());
     m_owner->setFixedHeight(withError ? kFileLineHeight + kLineGap + kErrorLineHeight : kFileLineHeight);
     m_owner->update();
 }

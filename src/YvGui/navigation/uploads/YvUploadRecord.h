@@ -20,7 +20,7 @@ struct UploadRecordParam
     /// The icon of a finished or failed upload: 0 video, 1 text, 2 table, 3 RAR, 4 slides, 5 image,
     /// 6 audio, 7 ZIP, 8 document, 9 PDF, 10 program. With any other value the icon shows the status.
     int iFileType = 0;
-    QString strErrorInfo; ///< Shown beneath a failed upload, in the Kp skin only.
+    QString strErrorInfo; ///< Shown beneath a failed upload in the Kp skin, and in the others as its tool tip.
 };
 
 /// One row of a YvFileUpload: an icon, the file's name, a close button and, during the upload, a

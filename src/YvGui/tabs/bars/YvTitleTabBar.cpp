@@ -447,6 +447,10 @@ void YvTitleTabBar::paintEvent(QPaintEvent*)
         const bool row = m_d->m_showType == HorizontalTabs;
         painter.drawLine(row ? rect().bottomLeft() : QPoint(width() - 1, 1), rect().bottomRight());
     }
+    // A column's tabs mark the current one with their highlight. The indicator keeps to the foot of
+    // the bar, where it would underline the whole column whatever tab is current.
+    if (m_d->m_showType != HorizontalTabs)
+        return;
     if (const YvTitleTab* tab = m_d->TabAt(m_d->m_current)) {
         const char* token = tab->isEnabled() ? "brand-stroke-1-normal" : "brand-stroke-1-selected";
         m_d->m_indicator.Paint(tab->width(), YvStyleConfigMgr::Instance().GetColor(QLatin1String(token)));

@@ -74,6 +74,7 @@ public:
     bool IsEnable(int index) const;
 
     void SetTitleTabBarType(TitleTabBarType type);
+    /// In a column the current tab is highlighted, and no indicator is drawn.
     void SetTitleTabBarShowType(TitleTabBarShowType type);
     /// The tight look of a login form, for tabs added from now on. SetTitleTabBarType() gives it to all.
     void SetIsLogin(bool login);

@@ -16,7 +16,8 @@ public:
     /// False until the first step, which only takes note of the day.
     bool IsSetUp() const { return m_day.has_value(); }
 
-    /// The first and last second of the day that \a view has newly reached, if any.
+    /// The first instant and the last whole second of the local date that \a view has newly reached, if
+    /// any. Dates need not be 24 hours long.
     std::optional<Span> Step(const Span& view);
 
 private:

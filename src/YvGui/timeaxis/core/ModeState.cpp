@@ -54,15 +54,16 @@ void ModeState::Snap(int unit)
     if (unit != WholeHours && unit != WholeDays)
         return;
 
-    const auto boundary = unit == WholeHours ? StartOfHour : StartOfDay;
+    const auto start = unit == WholeHours ? StartOfHour : StartOfDay;
+    const auto next = unit == WholeHours ? NextWholeHour : StartOfNextDay;
     if (pickOpen)
-        anchor = boundary(anchor, 0);
+        anchor = start(anchor);
     if (!range.valid())
         return;
     if (range.end == anchor)
-        range.start = boundary(range.start, 0);
+        range.start = start(range.start);
     else
-        range.end = boundary(range.end, 1);
+        range.end = next(range.end);
 }
 
 void ModeState::DragMask(qint64 time)

@@ -4,8 +4,41 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace YVGUI::Axis {
+
+namespace {
+
+/// A zone changes its clock at most this often within an hour.
+constexpr int kChangesInAnHour = 2;
+
+qint64 OffsetAt(qint64 time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() * kSecond;
+}
+
+/// How long ago, by its setting at \a time, the local clock last showed a whole hour.
+qint64 SinceWholeHour(qint64 time)
+{
+    const qint64 since = (time + OffsetAt(time)) % kHour;
+    return since < 0 ? since + kHour : since;
+}
+
+/// The first instant after \a from, up to \a to, at which the clock is set otherwise than at \a from.
+std::optional<qint64> ClockChange(qint64 from, qint64 to)
+{
+    const qint64 offset = OffsetAt(from);
+    if (OffsetAt(to) == offset)
+        return std::nullopt;
+    while (to - from > 1) {
+        const qint64 middle = from + (to - from) / 2;
+        (OffsetAt(middle) == offset ? from : to) = middle;
+    }
+    return to;
+}
+
+} // namespace
 
 double TimeMapping::X(qint64 time) const
 {
@@ -22,14 +55,64 @@ qint64 TimeMapping::TimeAt(double x) const
     return static_cast<qint64>(x * msPerPixel + static_cast<double>(origin));
 }
 
-qint64 StartOfDay(qint64 time, int daysLater)
+QDate DateOf(qint64 time)
 {
-    return QDateTime::fromMSecsSinceEpoch(time).date().addDays(daysLater).startOfDay().toMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(time).date();
 }
 
-qint64 StartOfHour(qint64 time, int hoursLater)
+qint64 StartOfDay(qint64 time)
 {
-    return time - QDateTime::fromMSecsSinceEpoch(time).time().msecsSinceStartOfDay() % kHour + hoursLater * kHour;
+    const QDate date = DateOf(time);
+    return date.isValid() ? date.startOfDay().toMSecsSinceEpoch() : time;
+}
+
+qint64 StartOfNextDay(qint64 time)
+{
+    const QDate date = DateOf(time);
+    if (!date.isValid())
+        return time;
+    // A zone that moves across the date line skips a date, of which no instant is left.
+    const QDateTime next = date.addDays(1).startOfDay();
+    return (next.isValid() ? next : date.addDays(2).startOfDay()).toMSecsSinceEpoch();
+}
+
+Span DayOf(qint64 time)
+{
+    return {StartOfDay(time), StartOfNextDay(time) - kSecond};
+}
+
+qint64 StartOfHour(qint64 time)
+{
+    if (!DateOf(time).isValid())
+        return time;
+    qint64 whole = time;
+    for (int change = 0; change <= kChangesInAnHour; ++change) {
+        whole = time - SinceWholeHour(time);
+        const std::optional<qint64> moved = ClockChange(whole, time);
+        if (!moved)
+            break;
+        // At that instant the clock showed another time; the whole hour came before it was moved.
+        time = *moved - 1;
+    }
+    return whole;
+}
+
+qint64 NextWholeHour(qint64 time)
+{
+    if (!DateOf(time).isValid())
+        return time;
+    qint64 whole = time;
+    for (int change = 0; change <= kChangesInAnHour; ++change) {
+        whole = time + kHour - SinceWholeHour(time);
+        const std::optional<qint64> moved = ClockChange(time, whole);
+        if (!moved)
+            break;
+        // The clock may have been moved onto a whole hour; if not, the next one counts from there.
+        if (SinceWholeHour(*moved) == 0)
+            return *moved;
+        time = *moved;
+    }
+    return whole;
 }
 
 qint64 ZoneOffset()

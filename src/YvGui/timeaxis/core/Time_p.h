@@ -2,6 +2,8 @@
 
 #include <YvGui/timeaxis/intervals/Interval.h>
 
+#include <QDate>
+
 namespace YVGUI::Axis {
 
 /// The core's one kind of interval; each axis converts at its interface.
@@ -50,11 +52,27 @@ struct TimeMapping
     qint64 TimeAt(double x) const;
 };
 
-/// The local midnight \a daysLater days after the start of the day of \a time.
-qint64 StartOfDay(qint64 time, int daysLater = 0);
+// Local days and hours need not be 24 hours and one hour long: clocks go forward or back, by an hour
+// or by half of one, and a zone may even skip a date. Times whose local date is unknown, beyond any
+// year that a clock can show, come back unchanged.
 
-/// The local whole hour \a hoursLater hours after the start of the hour of \a time.
-qint64 StartOfHour(qint64 time, int hoursLater = 0);
+/// The local date of \a time.
+QDate DateOf(qint64 time);
+
+/// The first instant of the local date of \a time: its midnight, or the end of a gap that skips it.
+qint64 StartOfDay(qint64 time);
+
+/// The first instant of the local date that follows that of \a time.
+qint64 StartOfNextDay(qint64 time);
+
+/// The first instant and the last whole second of the local date of \a time.
+Span DayOf(qint64 time);
+
+/// The last instant, at or before \a time, at which the local clock shows a whole hour.
+qint64 StartOfHour(qint64 time);
+
+/// The first instant after \a time at which the local clock shows a whole hour.
+qint64 NextWholeHour(qint64 time);
 
 /// The local zone's offset from UTC when first asked, or 0 unless it is a multiple of half an hour.
 qint64 ZoneOffset();

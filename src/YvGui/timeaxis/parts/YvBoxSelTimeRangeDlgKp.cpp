@@ -1,6 +1,8 @@
 #include <YvGui/timeaxis/parts/YvBoxSelTimeRangeDlgKp_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -28,7 +30,7 @@ QString DurationText(qint64 length)
 YvBoxSelTimeRangeDlgKp::YvBoxSelTimeRangeDlgKp(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    SetUpRoundedWindow(this, YvStyleConfigMgr::Instance().GetRadiusM());
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kInitialSize);
 

@@ -1,6 +1,8 @@
 #include <YvGui/views/combos/PopupShadow_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -18,7 +20,7 @@ constexpr QRgb kShadowColor = qRgba(0, 0, 0, 40);
 void MakeBarePopup(QWidget* window)
 {
     window->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    window->setAttribute(Qt::WA_TranslucentBackground);
+    SetUpRoundedWindow(window, YvStyleConfigMgr::Instance().GetRadiusM());
 }
 
 QLabel* MakeShadowLabel(QWidget* window)
@@ -26,13 +28,16 @@ QLabel* MakeShadowLabel(QWidget* window)
     auto* label = MakeNamed<QLabel>(kShadowLabelName, window);
     // Selected by name, or every label and tool tip of the drop-down would be white too.
     label->setStyleSheet(QStringLiteral("QLabel#m_pLbShadow{ background: rgb(255, 255, 255); border-radius: 4px; }"));
+    label->show();
+    // An opaque window would show the shadow as a dark band within its edges.
+    if (!IsSeeThrough(window))
+        return label;
 
     auto* shadow = new QGraphicsDropShadowEffect(label);
     shadow->setOffset(kShadowOffset);
     shadow->setBlurRadius(kShadowBlurRadius);
     shadow->setColor(QColor::fromRgba(kShadowColor));
     label->setGraphicsEffect(shadow);
-    label->show();
     return label;
 }
 

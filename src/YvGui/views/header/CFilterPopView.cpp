@@ -3,10 +3,12 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/containers/YvScrollBar.h>
 #include <YvGui/controls/toggles/YvCheckBox.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/header/CFilterItem_p.h>
 #include <YvGui/views/lists/YvDragListWidget.h>
 
@@ -193,7 +195,7 @@ CFilterPopView::CFilterPopView(QWidget* parent, int column, bool dragSort)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
     , m_d(std::make_unique<CFilterPopViewPrivate>(this, column, dragSort))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    SetUpRoundedWindow(this, YvStyleConfigMgr::Instance().GetRadiusM());
     setBackgroundRole(QPalette::Window);
 
     connect(m_d->m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, &CFilterPopView::OnRangeChange);

@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Text_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
 #include <QButtonGroup>
@@ -58,7 +59,7 @@ CHeadFilterPopView::CHeadFilterPopView(int, QWidget* parent)
 {
     const QString name = QStringLiteral("CHeadFilterPopView");
     SetUpForm(this, name, {190, 182}, name);
-    setAttribute(Qt::WA_TranslucentBackground);
+    UseTranslucentBackground(this);
     InitUI();
     YvWaterMarkManager::Instance().CreateWaterMarkWidget(this);
 }

@@ -107,8 +107,13 @@ void PickerField::ShowChoice(const QString& text, int margin)
 {
     ResetButton();
     SetOpen(false);
+    // The line fills the box. The room that the box leaves for the text may be more than the skin's
+    // padding leaves of the line, and the text is not to run under the button or be cut off.
+    const int width = m_box->width();
+    const int room =
+        std::min(width - m_button->width() - margin, TextRoom(m_edit, width, kButtonInset + m_button->width()));
     const QPointer<PickerField> alive = this;
-    ShowInField(m_edit, text, m_edit->fontMetrics(), m_box->width() - m_button->width() - margin);
+    ShowInField(m_edit, text, m_edit->fontMetrics(), room);
     if (alive)
         m_popup.Close();
 }

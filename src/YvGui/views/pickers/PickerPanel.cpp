@@ -2,6 +2,8 @@
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/combos/PickerList_p.h>
 #include <YvGui/views/lists/YvListView.h>
 #include <YvGui/views/pickers/YvSearchEdit.h>
@@ -31,7 +33,7 @@ void SetUpPickerPanel(QWidget* panel, const char* objectName, const QSize& size)
 {
     SetUpPickerForm(panel, objectName, size);
     panel->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    panel->setAttribute(Qt::WA_TranslucentBackground);
+    SetUpRoundedWindow(panel, YvStyleConfigMgr::Instance().GetRadiusM());
 }
 
 PanelFrame::PanelFrame(QWidget* panel)

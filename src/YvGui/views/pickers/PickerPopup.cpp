@@ -1,5 +1,6 @@
 #include <YvGui/views/pickers/PickerPopup_p.h>
 
+#include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/PropertyAnimation_p.h>
 #include <YvGui/views/combos/ComboInput_p.h>
@@ -28,7 +29,8 @@ PickerPopup::PickerPopup(QWidget* box, QLineEdit* edit, const DropDownRule& rule
 {
     box->installEventFilter(this);
     edit->installEventFilter(this);
-    if (look == Look::Shadowed && !YvStyleConfigMgr::Instance().IsKpStyleType())
+    // Without a translucent window for the shadow, the panel shows on its own, as in the Kp skin.
+    if (look == Look::Shadowed && !YvStyleConfigMgr::Instance().IsKpStyleType() && TranslucentWindowsAvailable())
         MakeShadow();
 }
 

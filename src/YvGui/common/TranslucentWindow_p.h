@@ -1,0 +1,49 @@
+#pragma once
+
+class QBitmap;
+class QColor;
+class QPainter;
+class QPainterPath;
+class QWidget;
+
+namespace YVGUI {
+
+/// Gives \a window, a top-level window with a shadow or a shaped outline, a translucent background
+/// if its screen can show one, and says whether it did. If not, the caller draws the window opaque:
+/// without its shadow and the margin for it, with a flat border in the skin's border colour, and
+/// cut to its outline by CutToOutline(). Call it once the window has its window flags and before it
+/// is first shown; the choice then holds for the window's life. A child widget always gets the
+/// translucent background.
+bool UseTranslucentBackground(QWidget* window);
+
+/// Whether a top-level window made now would get a translucent background from UseTranslucentBackground().
+bool TranslucentWindowsAvailable();
+
+/// For a window whose skin rounds its corners: UseTranslucentBackground(), and if that fails,
+/// KeepCutToRoundedRect() with \a radius.
+void SetUpRoundedWindow(QWidget* window, int radius);
+
+/// Whether the pixels that \a widget leaves unpainted show what lies beneath it: true for a child
+/// widget, and for a window that UseTranslucentBackground() made translucent.
+bool IsSeeThrough(const QWidget* widget);
+
+/// Cuts \a widget to \a outline, in its own coordinates, if it is an opaque window, so that what
+/// lies around the outline shows through as on a translucent background; otherwise leaves it whole.
+/// The cut has hard edges and includes the pixels on the outline.
+void CutToOutline(QWidget* widget, const QPainterPath& outline);
+
+/// Cuts \a widget to the set pixels of \a shape if it is an opaque window; otherwise leaves it whole.
+/// A shape without a set pixel leaves nothing of the window to be seen.
+void CutToShape(QWidget* widget, const QBitmap& shape);
+
+/// Fills an opaque window's cut with \a border, so that the edge of the cut is part of its border.
+/// Paints nothing on a widget that IsSeeThrough().
+void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border);
+
+/// Keeps \a window cut to its rectangle with corners of \a radius as it resizes, if it is opaque:
+/// for a window whose skin rounds its corners. With \a part, a child of the window, the cut
+/// follows the rectangle of that child instead. Does nothing to a translucent window. A second call
+/// replaces the radius and the part.
+void KeepCutToRoundedRect(QWidget* window, int radius, QWidget* part = nullptr);
+
+} // namespace YVGUI
