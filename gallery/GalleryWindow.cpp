@@ -108,6 +108,18 @@ int GalleryWindow::FullHeight() const
     return height() + m_scroller->widget()->height() - m_scroller->viewport()->height();
 }
 
+QRect GalleryWindow::PageArea() const
+{
+    const QWidget* page = m_scroller->widget();
+    int bottom = 0;
+    for (const QWidget* part : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (part->isVisible())
+            bottom = std::max(bottom, part->mapTo(this, QPoint(0, part->height())).y());
+    }
+    bottom = std::min(bottom + page->layout()->contentsMargins().bottom(), m_status->y());
+    return {m_scroller->x(), 0, width() - m_scroller->x(), bottom};
+}
+
 QWidget* GalleryWindow::CreateSidebar()
 {
     auto* sidebar = Named("gallerySidebar", new QFrame);

@@ -27,6 +27,9 @@ public:
     void ScrollTo(QWidget* widget);
     /// The height at which the current page would need no scrolling.
     int FullHeight() const;
+    /// The part of the window that shows the current page, with its title, down to the end of its
+    /// contents, without the list of pages and the status line.
+    QRect PageArea() const;
 
 private:
     QWidget* CreateSidebar();

@@ -17,6 +17,11 @@ QString Icon(const char* drawing)
     return QStringLiteral(":/Style/icons/%1.svg").arg(QLatin1String(drawing));
 }
 
+QPoint GlobalMiddle(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
 Section::Section(const QString& title, const QString& note, QWidget* parent)
     : QFrame(parent)
     , m_grid(new QGridLayout)
@@ -114,7 +119,13 @@ void Page::Report(const QString& text)
 
 void Page::AddShot(const QString& name, QWidget* anchor, std::function<void()> open)
 {
-    m_shots.push_back({name, anchor, std::move(open)});
+    AddShot(
+        name, anchor, [anchor] { return GlobalMiddle(anchor); }, std::move(open));
+}
+
+void Page::AddShot(const QString& name, QWidget* anchor, Aim aim, std::function<void()> open)
+{
+    m_shots.push_back({name, anchor, std::move(open), std::move(aim)});
 }
 
 void Page::MarkAnimated(QWidget* widget)

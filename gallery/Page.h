@@ -14,6 +14,9 @@ namespace Gallery {
 /// The path of one of the skin's drawings, such as "play"; see skins/icons.
 QString Icon(const char* drawing);
 
+/// The global position of the middle of \a widget.
+QPoint GlobalMiddle(const QWidget* widget);
+
 /// A titled card on a page.
 class Section : public QFrame
 {
@@ -41,12 +44,17 @@ class Page : public QWidget
     Q_OBJECT
 
 public:
+    /// Where the pointer rests while a shot is opened and taken, in global coordinates.
+    using Aim = std::function<QPoint()>;
+
     /// A screenshot of something that has to be opened first.
     struct Shot
     {
         QString name;
         QPointer<QWidget> anchor;
         std::function<void()> open;
+        /// Empty for a shot of a state that the pointer plays no part in: it then rests off the window.
+        Aim aim;
     };
 
     explicit Page(QWidget* parent = nullptr);
@@ -60,8 +68,12 @@ public:
     void Report(const QString& text);
 
     /// Asks for a screenshot, taken of a fresh page after \a anchor is scrolled into view and
-    /// \a open has run. \a open may block in exec().
+    /// \a open has run, as the user would open it: with the pointer over the middle of \a anchor.
+    /// \a open may block in exec().
     void AddShot(const QString& name, QWidget* anchor, std::function<void()> open);
+    /// The same with the pointer where \a aim says when the shot is taken, or off the window if
+    /// \a aim is empty. It is asked after the page is laid out and scrolled.
+    void AddShot(const QString& name, QWidget* anchor, Aim aim, std::function<void()> open);
     const std::vector<Shot>& Shots() const { return m_shots; }
 
     /// Declares that \a widget rightly keeps painting while nobody touches it.

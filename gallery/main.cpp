@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCursor>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,21 +20,26 @@ int Fail(const QString& message)
     return EXIT_FAILURE;
 }
 
-int TakeScreenshots(const PageInfo* onlyPage, const QDir& folder)
+using Writer = bool (*)(GalleryWindow&, const PageInfo&, const QDir&);
+
+int TakeScreenshots(const PageInfo* onlyPage, const QDir& folder, Writer write)
 {
     if (!folder.mkpath("."))
         return Fail("cannot create " + folder.path());
 
-    // Unmanaged, so that the window can be as tall as a page, whatever the screen.
     GalleryWindow window;
-    window.setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    window.move(0, 0);
-    window.show();
-    window.activateWindow();
-    QCursor::setPos(0, 0);
+    if (!ShowForScreenshots(window)) {
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        return Fail(QString("the screen of %1 x %2 is smaller than the window of %3 x %4, so pop-ups would open "
+                            "elsewhere than for a user; scripts/screenshots provides a larger one")
+                        .arg(screen.width())
+                        .arg(screen.height())
+                        .arg(window.width())
+                        .arg(window.height()));
+    }
 
     for (const PageInfo& page : Catalog()) {
-        if ((!onlyPage || onlyPage == &page) && !WriteScreenshots(window, page, folder))
+        if ((!onlyPage || onlyPage == &page) && !write(window, page, folder))
             return Fail("cannot write to " + folder.path());
     }
     std::printf("Screenshots are in %s\n", qPrintable(folder.absolutePath()));
@@ -53,10 +58,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption pageOption("page", "The page to open, or the only one to photograph.", "ID");
     const QCommandLineOption listOption("list", "Lists the ids of the pages.");
     const QCommandLineOption screenshotsOption("screenshots", "Writes a PNG of each page and its pop-ups.", "DIR");
+    const QCommandLineOption picturesOption("page-pictures", "Writes a PNG of each page alone, for the catalogue.",
+                                            "DIR");
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows every widget of YvGui, alive.");
     parser.addHelpOption();
-    parser.addOptions({skinOption, pageOption, listOption, screenshotsOption});
+    parser.addOptions({skinOption, pageOption, listOption, screenshotsOption, picturesOption});
     parser.process(application);
 
     if (parser.isSet(listOption)) {
@@ -77,10 +84,14 @@ int main(int argc, char* argv[])
     if (!page && parser.isSet(pageOption))
         return Fail(QString("there is no page \"%1\"; see --list").arg(parser.value(pageOption)));
 
-    const QString screenshotFolder = QDir(parser.value(screenshotsOption)).absolutePath();
+    // Before the host moves to its own working folder.
+    const QDir screenshotFolder(QDir(parser.value(screenshotsOption)).absolutePath());
+    const QDir pictureFolder(QDir(parser.value(picturesOption)).absolutePath());
     SetUpHost(static_cast<YVGUI::GuiStyleType>(skin));
     if (parser.isSet(screenshotsOption))
-        return TakeScreenshots(page, screenshotFolder);
+        return TakeScreenshots(page, screenshotFolder, WriteScreenshots);
+    if (parser.isSet(picturesOption))
+        return TakeScreenshots(page, pictureFolder, WritePagePicture);
 
     GalleryWindow window;
     window.ShowPage(page ? *page : Catalog().front());

@@ -2,6 +2,7 @@
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+project_root=$PWD
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -27,4 +28,9 @@ build() {
     install_missing_packages
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Runs a command on a screen like a user's desktop: larger than the gallery's window, with a compositor.
+on_desktop() {
+    SCREEN=${SCREEN:-1920x1080} COMPOSITOR=1 "$project_root/scripts/with-display" "$@"
 }

@@ -23,6 +23,7 @@ namespace {
 constexpr int kFieldWidth = 216;
 constexpr int kFieldHeight = 32;
 constexpr int kRangeWidth = 300;
+constexpr QPoint kPressSpot(2, 2);
 
 QDateTime DaysAgo(int days, QTime time)
 {
@@ -40,10 +41,12 @@ Field* MakeField(Page& page, int width = kFieldWidth)
 /// Asks for a screenshot of the pop-up that a press on \a field opens.
 void AddPressShot(Page& page, const QString& name, QWidget* field)
 {
-    page.AddShot(name, field, [field] {
-        QMouseEvent press(QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(field, &press);
-    });
+    page.AddShot(
+        name, field, [field] { return field->mapToGlobal(kPressSpot); },
+        [field] {
+            QMouseEvent press(QEvent::MouseButtonPress, kPressSpot, Qt::LeftButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(field, &press);
+        });
 }
 
 YvDateTimeEdit* MakeDateTimeEdit(Page& page)

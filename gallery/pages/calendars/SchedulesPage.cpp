@@ -5,6 +5,7 @@
 #include <YvGui/calendars/wheel/YvTimePicker.h>
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 
 using namespace Gallery;
@@ -33,7 +34,9 @@ void AddTimePickers(Page& page)
     YvTimePicker* locked = MakePicker(page, YvTimeSelect::SelectHmsRange, kRangeWidth);
     locked->setEnabled(false);
     section->AddRow("Armed", {armed, locked});
-    page.AddShot("wheels", armed, [armed] { armed->OnSetCurOpStartOrEndTime(YvTimePicker::EndField); });
+    page.AddShot(
+        "wheels", armed, [armed] { return GlobalMiddle(armed->findChild<QLineEdit*>("endTime")); },
+        [armed] { armed->OnSetCurOpStartOrEndTime(YvTimePicker::EndField); });
 
     section->AddRow("Patrol each hour", {MakePicker(page, YvTimeSelect::SelectMsRange, kRangeWidth)});
     section->AddRow("Reboot, dwell", {MakePicker(page, YvTimeSelect::SelectHms, kTimeWidth),
@@ -68,7 +71,9 @@ void AddDayBoxes(Page& page)
     section->AddRow("Maintenance", {maintenance});
     section->AddRow("Fire drills", {MakeDayBox(page, 4, 0)});
 
-    page.AddShot("calendar", holidays, [holidays] { holidays->findChild<QToolButton*>("btnCalendar")->click(); });
+    const auto button = [holidays] { return holidays->findChild<QToolButton*>("btnCalendar"); };
+    page.AddShot(
+        "calendar", holidays, [button] { return GlobalMiddle(button()); }, [button] { button()->click(); });
     page.AddShot("many-days", holidays, [holidays] { holidays->showPopup(); });
     page.AddShot("few-days", maintenance, [maintenance] { maintenance->showPopup(); });
 }

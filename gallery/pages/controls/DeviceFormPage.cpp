@@ -108,7 +108,8 @@ DeviceForm::DeviceForm(Page& page)
 
     for (YvLineEdit* edit : page.findChildren<YvLineEdit*>())
         edit->setShowErrorHintPosition(YvLineEdit::HintPositionRight);
-    page.AddShot("refused", m_name, [this] {
+    // Filled in by keyboard alone.
+    page.AddShot("refused", m_name, {}, [this] {
         FillInSample();
         m_repeated->clear();
         Check();

@@ -168,7 +168,9 @@ void AddNumberEdits(Page& page)
     section->AddRow("Spin boxes", boxes);
 
     page.AddShot("steps", preset, [=] { PretendHover({rate, zoom, retention, preset}); });
-    page.AddShot("units", retention, [retention] { retention->findChild<QComboBox*>()->showPopup(); });
+    const auto units = [retention] { return retention->findChild<QComboBox*>(); };
+    page.AddShot(
+        "units", retention, [units] { return GlobalMiddle(units()); }, [units] { units()->showPopup(); });
 }
 
 void Build(Page& page)

@@ -87,8 +87,14 @@ void AddRetractable(Page& page)
         page.Report("The first pane is retracted");
     });
     QObject::connect(restore, &QAbstractButton::clicked, &page, [showFirst] { showFirst(true); });
-    page.AddShot("dragging", splitter, [splitter] { DragHandleTo(splitter, 240); });
-    page.AddShot("retracting", splitter, [splitter] { DragHandleTo(splitter, 10); });
+    for (const auto& [shot, x] : {std::pair("dragging", 240), std::pair("retracting", 10)}) {
+        page.AddShot(
+            shot, splitter,
+            [splitter, x = x] {
+                return splitter->mapToGlobal({x, splitter->height() / 2});
+            },
+            [splitter, x = x] { DragHandleTo(splitter, x); });
+    }
 }
 
 void AddThinSplitters(Page& page)

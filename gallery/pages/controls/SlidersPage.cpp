@@ -8,6 +8,7 @@
 #include <YvGui/controls/sliders/YvTimePlaySlider.h>
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QTimer>
 
 using namespace Gallery;
@@ -47,7 +48,13 @@ void AddSliders(Page& page)
 
     QSlider* bubbled = SetUp(page, new YvSliderWithoutNum, "Saturation", 35);
     section->AddRow("Number in a bubble", {bubbled});
-    page.AddShot("bubble", bubbled, [bubbled] { bubbled->setValue(40); });
+    constexpr int kDraggedTo = 40;
+    const auto handle = [bubbled] {
+        const int x =
+            QStyle::sliderPositionFromValue(bubbled->minimum(), bubbled->maximum(), kDraggedTo, bubbled->width());
+        return bubbled->mapToGlobal({x, bubbled->height() / 2});
+    };
+    page.AddShot("bubble", bubbled, handle, [bubbled] { bubbled->setValue(kDraggedTo); });
 
     auto* jumping = new YvSliderEx;
     jumping->SetHideNum();

@@ -111,7 +111,9 @@ void AddLabels(Page& page)
                  "scenes, and lower it where trees, rain or headlights cause false alarms. Areas that you mask are "
                  "never compared, and an alarm is raised only when the motion lasts longer than the dwell time.");
     section->AddRow("Long help", {help});
-    page.AddShot("expanded", help, [help] { help->findChild<QAbstractButton*>()->click(); });
+    const auto more = [help] { return help->findChild<QAbstractButton*>(); };
+    page.AddShot(
+        "expanded", help, [more] { return GlobalMiddle(more()); }, [more] { more()->click(); });
 }
 
 void Build(Page& page)

@@ -129,8 +129,11 @@ void Build(Page& page)
     AddMotion(page, navigation);
 
     page.SetScreen(navigation);
-    page.AddShot("scrolled", navigation,
-                 [navigation] { navigation->findChildren<QPushButton*>("btnPageNavigation_1").constLast()->click(); });
+    const auto last = [navigation] {
+        return navigation->findChildren<QPushButton*>("btnPageNavigation_1").constLast();
+    };
+    page.AddShot(
+        "scrolled", navigation, [last] { return GlobalMiddle(last()); }, [last] { last()->click(); });
 }
 
 const PageRegistration registration("navigation/anchors", "Anchor navigation",

@@ -61,7 +61,9 @@ void AddResizableBar(Page& page)
 
     section->AddRow("Width", {width});
     section->AddWidget(bar);
-    page.AddShot("more", bar, [bar] { bar->findChild<YvDropButton*>()->click(); });
+    const auto more = [bar] { return bar->findChild<YvDropButton*>(); };
+    page.AddShot(
+        "more", bar, [more] { return GlobalMiddle(more()); }, [more] { more()->click(); });
 }
 
 void AddBusyBar(Page& page)

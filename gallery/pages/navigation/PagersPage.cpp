@@ -36,7 +36,9 @@ void AddNumberedPagers(Page& page)
     events->SetCurrentPage(6);
     events->SetGoToVisible(true);
     AddPager(page, section, events, "events");
-    page.AddShot("page-sizes", events, [events] { events->findChild<QComboBox*>()->showPopup(); });
+    const auto sizes = [events] { return events->findChild<QComboBox*>(); };
+    page.AddShot(
+        "page-sizes", events, [sizes] { return GlobalMiddle(sizes()); }, [sizes] { sizes()->showPopup(); });
 
     auto* plates = new YvNumberPageCtrl(&page);
     plates->SetTotalCount(10000, true);

@@ -168,14 +168,17 @@ void BuildPictures(Page& page)
     YvPictureUpload* portraits = MakePicturePanel(page, 1);
     page.AddSection("Portraits", "Up to four. Point at the placeholder to add one.")->AddRow({}, {portraits});
 
-    page.AddShot("hovered", grid, [grid, portraits] {
-        grid->findChild<YvPictureUploadItem*>()->SetProgressStatus(false, 40);
-        for (QWidget* part :
-             {grid->findChild<QWidget*>("labPicture"), portraits->findChild<QWidget*>("PageHeadUpload")}) {
-            QEvent enter(QEvent::Enter);
-            QCoreApplication::sendEvent(part, &enter);
-        }
-    });
+    page.AddShot(
+        "hovered", grid, [grid] { return GlobalMiddle(grid->findChild<QWidget*>("labPicture")); },
+        [grid, portraits] {
+            grid->findChild<YvPictureUploadItem*>()->SetProgressStatus(false, 40);
+            // The pointer rests on the first; the placeholder shows as it would under it too.
+            for (QWidget* part :
+                 {grid->findChild<QWidget*>("labPicture"), portraits->findChild<QWidget*>("PageHeadUpload")}) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(part, &enter);
+            }
+        });
 }
 
 const PageRegistration files("navigation/file-uploads", "File uploads",

@@ -168,7 +168,10 @@ PlaybackScreen::PlaybackScreen(Page& page)
     m_clock.start(kFrameMs);
 
     page.MarkAnimated(this);
-    page.AddShot("calendar", this, [axis = m_axes.first()] { PressCentre(axis, axis->GetUtilRegionHeight() / 2); });
+    const auto label = [axis = m_axes.first()] { return axis->GetUtilRegionHeight() / 2; };
+    page.AddShot(
+        "calendar", this, [label, axis = m_axes.first()] { return GlobalCentre(axis, label()); },
+        [label, axis = m_axes.first()] { PressCentre(axis, label()); });
 }
 
 QWidget* PlaybackScreen::MakeTabs()

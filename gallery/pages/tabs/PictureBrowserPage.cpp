@@ -92,12 +92,22 @@ YvImageCard* AddSnapshot(Page& page, YvGraphicsLayout* layout, int camera)
     return card;
 }
 
+YvIconButtonItem& MenuButton(YvImageCard* card)
+{
+    return dynamic_cast<YvIconButtonItem&>(*card->childItems().last());
+}
+
 void OpenMenu(YvPictureBrowser* browser, YvImageCard* card)
 {
     browser->setFocus();
     QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
     browser->scene()->sendEvent(card, &hover);
-    emit dynamic_cast<YvIconButtonItem&>(*card->childItems().last()).SignalClicked();
+    emit MenuButton(card).SignalClicked();
+}
+
+QPoint GlobalMiddle(YvPictureBrowser* browser, const QGraphicsItem& item)
+{
+    return browser->viewport()->mapToGlobal(browser->mapFromScene(item.sceneBoundingRect().center()));
 }
 
 void AddImageCards(Page& page)
@@ -111,7 +121,8 @@ void AddImageCards(Page& page)
 
     page.AddSection("Image cards in a grid", "The grid wraps at the edge of the view. Point at a card for its menu.")
         ->AddWidget(browser);
-    page.AddShot("menu", browser, [=] { OpenMenu(browser, first); });
+    page.AddShot(
+        "menu", browser, [=] { return GlobalMiddle(browser, MenuButton(first)); }, [=] { OpenMenu(browser, first); });
 }
 
 void AddRecorder(Page& page, YvGraphicsLayout* layout, int number)

@@ -86,7 +86,11 @@ YvTitleTabBar* MakeTitleBar(Page& page, const std::vector<TitleTabBarItemInfo>& 
 
 void AddMoreMenuShot(Page& page, const QString& name, QWidget* bar)
 {
-    page.AddShot(name, bar, [bar] {
+    const auto aim = [bar] {
+        const auto* more = bar->findChild<YvDropButton*>();
+        return GlobalMiddle(more ? more : bar);
+    };
+    page.AddShot(name, bar, aim, [bar] {
         if (auto* more = bar->findChild<YvDropButton*>())
             more->click();
     });
@@ -235,7 +239,10 @@ void AddTabWidgets(Page& page)
         scrolling->addTab(camera);
     QObject::connect(scrolling, &QTabBar::tabCloseRequested, scrolling, &QTabBar::removeTab);
     section->AddWidget(scrolling, "Scrolling");
-    page.AddShot("tab-widgets", scrolling, [sliding] { sliding->setCurrentIndex(1); });
+    page.AddShot(
+        "tab-widgets", scrolling,
+        [sliding] { return sliding->tabBar()->mapToGlobal(sliding->tabBar()->tabRect(1).center()); },
+        [sliding] { sliding->setCurrentIndex(1); });
 }
 
 void Build(Page& page)

@@ -147,9 +147,20 @@ void AddFolderCard(Page& page, YvTabPanel* owner)
     });
 }
 
+/// The middle of the tile at \a index, in the panel's viewport.
+QPoint TileMiddle(YvTabPanel* panel, int index)
+{
+    return panel->mapFromScene(panel->GetGraphicsLayout()->ItemAt(index)->sceneBoundingRect().center());
+}
+
+QPoint GlobalTileMiddle(YvTabPanel* panel, int index)
+{
+    return panel->viewport()->mapToGlobal(TileMiddle(panel, index));
+}
+
 void SendMouse(YvTabPanel* panel, int index, std::initializer_list<QEvent::Type> types)
 {
-    const QPoint point = panel->mapFromScene(panel->GetGraphicsLayout()->ItemAt(index)->sceneBoundingRect().center());
+    const QPoint point = TileMiddle(panel, index);
     for (const QEvent::Type type : types) {
         QMouseEvent event(type, point, panel->viewport()->mapToGlobal(point),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -187,10 +198,14 @@ void AddLauncher(Page& page)
                                                    "the other panel. Point at one for its star.");
     section->AddWidget(launcher);
     section->AddWidget(shortcuts);
-    page.AddShot("hover", launcher, [=] { SendMouse(launcher, 1, {QEvent::MouseMove}); });
-    page.AddShot("folder", launcher, [=] {
-        SendMouse(launcher, kFolderIndex, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
-    });
+    page.AddShot(
+        "hover", launcher, [=] { return GlobalTileMiddle(launcher, 1); },
+        [=] { SendMouse(launcher, 1, {QEvent::MouseMove}); });
+    page.AddShot(
+        "folder", launcher, [=] { return GlobalTileMiddle(launcher, kFolderIndex); },
+        [=] {
+            SendMouse(launcher, kFolderIndex, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+        });
 }
 
 void AddStyles(Page& page)

@@ -75,6 +75,11 @@ void PressCentre(QWidget* axis, int y)
     QCoreApplication::sendEvent(axis, &press);
 }
 
+QPoint GlobalCentre(const QWidget* axis, int y)
+{
+    return axis->mapToGlobal({axis->width() / 2, y});
+}
+
 PlaybackDesk::PlaybackDesk(Page& page, TimeAxisWidget* axis, ModeType_e lastMode, int camera,
                            std::function<void(const QDate&)> startDay)
     : QWidget(&page)

@@ -25,6 +25,8 @@ inline void WhenPlaced(QWidget* axis, const std::function<void()>& setUp)
 
 /// Clicks the time of the centre, \a y pixels down, which opens the calendar.
 void PressCentre(QWidget* axis, int y);
+/// Where that press is, on the screen.
+QPoint GlobalCentre(const QWidget* axis, int y);
 
 /// A host around any of the three time axes: a picture, a play clock, zoom buttons and a choice of modes.
 class PlaybackDesk : public QWidget, public YVGUI::TimeAxisTypes

@@ -62,7 +62,9 @@ void AddPlayback(Page& page)
                      [desk](qint64 start, qint64 end) { desk->Report("Searching", start, end); });
     QObject::connect(axis, &YvTimeAxisKp::sgnBoxSelStopDrag, desk,
                      [=] { desk->Report("Selected", axis->GetBoxSelLeftTime(), axis->GetBoxSelRightTime()); });
-    page.AddShot("calendar", desk, [axis] { PressCentre(axis, axis->GetUtilRegionHeight() / 2); });
+    const auto label = [axis] { return axis->GetUtilRegionHeight() / 2; };
+    page.AddShot(
+        "calendar", desk, [=] { return GlobalCentre(axis, label()); }, [=] { PressCentre(axis, label()); });
 }
 
 void AddGroup(Page& page)
@@ -79,9 +81,14 @@ void AddGroup(Page& page)
     KeepInStep(axes, section);
 }
 
+QPoint RightEdge(YvTimeAxisKp* axis)
+{
+    return {qRound(axis->TimeToPos(axis->GetBoxSelRightTime())), axis->GetUtilRegionHeight() + 16};
+}
+
 void HoldRightEdge(YvTimeAxisKp* axis)
 {
-    const QPoint edge(qRound(axis->TimeToPos(axis->GetBoxSelRightTime())), axis->GetUtilRegionHeight() + 16);
+    const QPoint edge = RightEdge(axis);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove}) {
         QMouseEvent event(type, edge, axis->mapToGlobal(edge), Qt::LeftButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(axis, &event);
@@ -96,7 +103,8 @@ void Build(Page& page)
     Section* modes = page.AddSection("Modes", "Two clicks pick a range; the handles can be dragged.");
     AddSampleModes<YvTimeAxisKp>(modes);
     auto* box = AddSampleAxis<YvTimeAxisKp>(modes, "Box", 4, YvTimeAxisKp::ModeBoxSelect);
-    page.AddShot("box", box, [box] { HoldRightEdge(box); });
+    page.AddShot(
+        "box", box, [box] { return box->mapToGlobal(RightEdge(box)); }, [box] { HoldRightEdge(box); });
 }
 
 const PageRegistration registration("timeaxis/kp", "Time axis Kp",

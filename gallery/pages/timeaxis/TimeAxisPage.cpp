@@ -63,7 +63,9 @@ void AddPlayback(Page& page)
     desk->Open(TimeOfDay(12));
     AddToolWidgets(axis);
     QObject::connect(axis, &YvTimeAxis::sgnLinkInterval, axis, &YvTimeAxis::InsertLinkInterval);
-    page.AddShot("calendar", desk, [axis] { PressCentre(axis, axis->height() - axis->GetUtilRegionHeight() / 2); });
+    const auto label = [axis] { return axis->height() - axis->GetUtilRegionHeight() / 2; };
+    page.AddShot(
+        "calendar", desk, [=] { return GlobalCentre(axis, label()); }, [=] { PressCentre(axis, label()); });
 }
 
 void AddWeek(Section* section)

@@ -46,6 +46,17 @@ CStandardItem* MakeCell(const QString& text, const YvVariantMap& roles = {})
     return cell;
 }
 
+/// The global position \a x pixels into the section of \a column, half-way down.
+QPoint InSection(const QHeaderView* header, int column, int x)
+{
+    return header->viewport()->mapToGlobal({header->sectionViewportPosition(column) + x, header->height() / 2});
+}
+
+QPoint GlobalCentre(const QAbstractItemView* view, const QModelIndex& cell)
+{
+    return view->viewport()->mapToGlobal(view->visualRect(cell).center());
+}
+
 /// Lets through the rows whose cells have one of the values allowed for their column.
 class ValueFilter : public QSortFilterProxyModel
 {
@@ -135,9 +146,19 @@ void SetUpDeviceHeader(Page& page, YvTableView* table, ValueFilter* rows)
     header->SetColumnsShowControl(columns);
     QObject::connect(header, &YvHeaderView::sgnColumnCountChange, table, &YvTableView::AdjustTableView);
 
-    page.AddShot("filter", table, [header] { emit header->sectionClicked(KindColumn); });
-    page.AddShot("single-filter", table, [header] { emit header->sectionClicked(StatusColumn); });
-    page.AddShot("columns", table, [header] { QMetaObject::invokeMethod(header, "OnColumnShowButtonClicked"); });
+    for (const auto& [shot, column] : {std::pair("filter", KindColumn), std::pair("single-filter", StatusColumn)}) {
+        page.AddShot(
+            shot, table,
+            [header, column = column] { return InSection(header, column, header->sectionSize(column) / 2); },
+            [header, column = column] { emit header->sectionClicked(column); });
+    }
+    // The button that chooses the columns is at the end of the last one.
+    page.AddShot(
+        "columns", table,
+        [header] {
+            return InSection(header, ActionsColumn, header->sectionSize(ActionsColumn) - header->height() / 2);
+        },
+        [header] { QMetaObject::invokeMethod(header, "OnColumnShowButtonClicked"); });
 }
 
 void AddDevices(Page& page)
@@ -246,10 +267,12 @@ void AddExports(Page& page)
                      [&page](const QModelIndex& cell) { page.Report("Stored: " + cell.data().toString()); });
     section->AddWidget(table);
 
-    page.AddShot("editors", table, [table, exports] {
-        for (const int column : {FileColumn, QualityColumn, StartColumn})
-            table->openPersistentEditor(exports->index(1, column));
-    });
+    page.AddShot(
+        "editors", table, [table, exports] { return GlobalCentre(table, exports->index(1, FileColumn)); },
+        [table, exports] {
+            for (const int column : {FileColumn, QualityColumn, StartColumn})
+                table->openPersistentEditor(exports->index(1, column));
+        });
 }
 
 /// Below \a button, or above it where the screen has no room below and more above, and always on
@@ -305,7 +328,8 @@ void AddEvents(Page& page)
 
     section->AddRow("Status", {button});
     section->AddWidget(table);
-    page.AddShot("status", table, [button] { button->click(); });
+    page.AddShot(
+        "status", table, [button] { return GlobalMiddle(button); }, [button] { button->click(); });
 }
 
 void Build(Page& page)
