@@ -9,6 +9,7 @@
 #include <YvGui/views/tables/YvTableViewSvg.h>
 
 #include <QDateTime>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
 
@@ -86,6 +87,8 @@ enum DeviceColumn { CheckColumn, NameColumn, AddressColumn, KindColumn, StatusCo
 
 const QStringList kKinds{"Dome", "Bullet", "Door station"};
 const QStringList kStatuses{"Recording", "Idle", "Offline"};
+/// Between the status button and its pop-up.
+constexpr int kPopupGap = 4;
 
 QVariant SvgButton(const char* icon)
 {
@@ -272,6 +275,21 @@ void AddExports(Page& page)
         });
 }
 
+/// Below \a button, or above it where the screen has no room below and more above, and always on
+/// the screen.
+QPoint PopupPlace(const QWidget* button, const QSize& size)
+{
+    const QRect screen = button->screen()->availableGeometry();
+    const QRect field(button->mapToGlobal(QPoint()), button->size());
+    QPoint place(field.left(), field.bottom() + 1 + kPopupGap);
+    const bool fitsBelow = place.y() + size.height() <= screen.bottom() + 1;
+    if (!fitsBelow && field.top() - screen.top() > screen.bottom() - field.bottom())
+        place.setY(field.top() - kPopupGap - size.height());
+    place.setX(qBound(screen.left(), place.x(), screen.right() + 1 - size.width()));
+    place.setY(qBound(screen.top(), place.y(), screen.bottom() + 1 - size.height()));
+    return place;
+}
+
 void AddEvents(Page& page)
 {
     Section* section = page.AddSection("Qt's own table", "With the status pop-up as its filter.");
@@ -297,7 +315,7 @@ void AddEvents(Page& page)
     auto* popup = new CHeadFilterPopView(0, button);
     popup->SetFilterType(types.mid(1));
     QObject::connect(button, &QPushButton::clicked, popup, [button, popup] {
-        popup->move(button->mapToGlobal({0, button->height() + 4}));
+        popup->move(PopupPlace(button, popup->size()));
         popup->show();
     });
     const auto filter = [=] {

@@ -4,6 +4,7 @@
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
@@ -184,6 +185,7 @@ YvDialog::YvDialog(QWidget* parent, DialogFlags flags)
     , m_d(std::make_unique<YvDialogPrivate>(this))
 {
     Init(flags);
+    KeepPositionTrueWhenReshown(this);
 }
 
 YvDialog::YvDialog(QString name, QSize defaultSize, QWidget* parent, DialogFlags flags)

@@ -2,6 +2,7 @@
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
@@ -54,6 +55,7 @@ YvMessageDialog::YvMessageDialog(QWidget* parent)
     , m_ui(std::make_unique<CMessageDialogUI>(this))
 {
     Init();
+    KeepPositionTrueWhenReshown(this);
 }
 
 YvMessageDialog::~YvMessageDialog()

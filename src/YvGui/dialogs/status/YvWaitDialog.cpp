@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
@@ -236,6 +237,7 @@ YvWaitDialog::YvWaitDialog(QWidget* parent, bool large, bool medium)
                                                       : medium ? Layout::Medium
                                                                : Layout::Compact))
 {
+    KeepPositionTrueWhenReshown(this);
     // Opaque, it shows only its card.
     if (!UseTranslucentBackground(this)) {
         QWidget* card = m_d->m_compact ? m_d->m_ui.wgtSmallMove : m_d->m_ui.wgtMove;

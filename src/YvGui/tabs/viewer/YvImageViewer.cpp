@@ -2,6 +2,7 @@
 
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/common/WindowPlacement_p.h>
 #include <YvGui/controls/buttons/YvFloatButton.h>
 #include <YvGui/dialogs/status/YvEmptyPage.h>
@@ -69,6 +70,7 @@ YvImageViewer::YvImageViewer(QWidget* parent)
     AddEmptyPage();
     AddToolBar();
     setFocusPolicy(Qt::StrongFocus);
+    KeepPositionTrueWhenReshown(this);
     // A button that took the focus when clicked would keep Left and Right for itself.
     const auto buttons = findChildren<QAbstractButton*>();
     for (QAbstractButton* button : buttons)
