@@ -21,11 +21,16 @@ private slots:
         QTest::addColumn<QString>("complaint");
 
         // A page that does not exist stops the gallery once the skin has been accepted.
-        QTest::newRow("a skin") << "1" << "there is no page";
-        QTest::newRow("the last skin") << "6" << "there is no page";
-        QTest::newRow("no skin") << "3" << "style type 3 is for a host that brings its own resources";
-        QTest::newRow("past the last") << "7" << "there is no skin \"7\"";
-        QTest::newRow("not a number") << "dark" << "there is no skin \"dark\"";
+        QTest::newRow("a skin") << "1"
+                                << "there is no page";
+        QTest::newRow("the last skin") << "6"
+                                       << "there is no page";
+        QTest::newRow("no skin") << "3"
+                                 << "style type 3 is for a host that brings its own resources";
+        QTest::newRow("past the last") << "7"
+                                       << "there is no skin \"7\"";
+        QTest::newRow("not a number") << "dark"
+                                      << "there is no skin \"dark\"";
     }
 
     void offersTheSixSkins()
