@@ -3,6 +3,7 @@
 #include <YvGui/calendars/fields/FieldLook_p.h>
 #include <YvGui/calendars/panels/TimeCalendarValue_p.h>
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
+#include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionButton>
 
 namespace YVGUI {
@@ -223,7 +223,8 @@ void YvDateTimeSingleCalendar::OnClicked()
     YvTimeCalendar* popup = m_d->m_popup;
     if (popup->isVisible())
         return;
-    popup->setGeometry({PlaceBeside(GlobalRect(this), popup->size(), screen()->availableGeometry()), popup->size()});
+    popup->setGeometry(
+        {PlaceBeside(GlobalRect(this), popup->size(), ScreenAreaAt(this, rect().bottomRight())), popup->size()});
     popup->show();
 
     if (!m_d->m_empty) {

@@ -1,6 +1,7 @@
 #include <YvGui/timeaxis/parts/CalendarButton_p.h>
 
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
+#include <YvGui/common/DropDownPlacement_p.h>
 
 namespace YVGUI::Axis {
 
@@ -57,9 +58,10 @@ bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
     }
 
     const QRect text = textRect.toRect();
-    const QPoint anchor = axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2, -kGapAboveText));
+    const QPoint local = text.topLeft() + QPoint(text.width() / 2, -kGapAboveText);
     const QSize size = m_pCalendar->size();
-    m_pCalendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
+    const QRect place(axis->mapToGlobal(local) - QPoint(size.width() / 2, size.height()), size);
+    m_pCalendar->setGeometry({MovedWithin(place, ScreenAreaAt(axis, local)), size});
     m_pCalendar->show();
     return isNew;
 }
