@@ -14,7 +14,7 @@ class tst_DropDownPlacement : public QObject
 private slots:
     void places_data();
     void places();
-    void widerPopUpMovesInByItsOwnWidth();
+    void popUpThatCannotShrinkStaysOnScreen();
     void placesUnder_data();
     void placesUnder();
 };
@@ -58,13 +58,16 @@ void tst_DropDownPlacement::places()
     QCOMPARE(place.above, expected.top() < field.top());
 }
 
-void tst_DropDownPlacement::widerPopUpMovesInByItsOwnWidth()
+void tst_DropDownPlacement::popUpThatCannotShrinkStaysOnScreen()
 {
     const QRect screen(1000, 50, 800, 600);
     const QRect field(1500, 150, 200, 32);
-    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, 610).geometry, QRect(1190, 183, 610, 100));
-    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, 150).geometry, QRect(1500, 183, 200, 100));
-    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, 900).geometry.topLeft(), QPoint(1000, 183));
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {610, 0}).geometry, QRect(1190, 183, 610, 100));
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {150, 50}).geometry, QRect(1500, 183, 200, 100));
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {900, 0}).geometry.topLeft(), QPoint(1000, 183));
+    // Too high to be cut to the room above, it moves down as far as it must.
+    const QRect low(1100, 500, 200, 32);
+    QCOMPARE(PlaceDropDown(kCalendar, low, screen, 469, 0, {0, 469}).geometry, QRect(1100, 50, 200, 469));
 }
 
 void tst_DropDownPlacement::placesUnder_data()

@@ -1,7 +1,9 @@
 // Where pop-ups open on a desktop of two monitors, opened by real clicks.
 
-#include "TableTestSupport.h"
 #include "../dialogs/WindowStacking.h"
+#include "Card.h"
+#include "Desktop.h"
+#include "TableTestSupport.h"
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
@@ -11,6 +13,7 @@
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 
 #include <QScreen>
+#include <QWindow>
 
 using namespace YVGUI;
 using namespace Test;
@@ -18,6 +21,14 @@ using namespace Test;
 namespace {
 
 enum class Kind { DropButton, MultiSelectButton, PopupButton, RangeButton, ShortcutCalendar, DateTimeEdit };
+
+/// A real click at the global point \a at, which the X server takes in its screen's device pixels.
+void ClickOnScreen(const QPoint& at)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    const QPoint origin = screen->geometry().topLeft();
+    ClickAt(origin + (at - origin) * screen->devicePixelRatio());
+}
 
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
 struct Host
@@ -34,13 +45,13 @@ struct Host
             auto* button = new YvDropButton("Export", &window);
             for (int id = 0; id < 3; ++id)
                 button->AddActionItem({id, QString("Export the recordings of channel %1").arg(id), {}, true, true});
-            Place(button, {100, 32});
+            Place(button, {72, 32});
             break;
         }
         case Kind::MultiSelectButton: {
             auto* button = new YvMultiSelectButton(&window);
-            button->SetBtnParams({{}, 0, 100, 32, {{"One", "1"}, {"Two", "2"}, {"Three", "3"}}});
-            Place(button, {100, 32});
+            button->SetBtnParams({{}, 0, 72, 32, {{"One", "1"}, {"Two", "2"}, {"Three", "3"}}});
+            Place(button, {72, 32});
             break;
         }
         case Kind::PopupButton: {
@@ -81,7 +92,7 @@ struct Host
         Show(window);
         if (!QTest::qWaitFor([&] { return control->mapToGlobal(control->rect().bottomLeft()) == corner; }))
             qFatal("The window manager moved the window");
-        ClickAt(control->mapToGlobal(click));
+        ClickOnScreen(control->mapToGlobal(click));
         QWidget* popup = nullptr;
         if (!QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }))
             qFatal("No pop-up opened");
@@ -107,38 +118,49 @@ private slots:
     void staysOnTheControlsScreen_data()
     {
         QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QPoint>("corner");
         QTest::addColumn<int>("screen");
+        QTest::addColumn<QPoint>("corner");
 
-        // The left monitor is 1280 x 1024, the right one 1920 x 1080 beside it.
-        QTest::newRow("drop button at the boundary") << Kind::DropButton << QPoint(1200, 400) << 0;
-        QTest::newRow("drop button at the shorter bottom") << Kind::DropButton << QPoint(600, 950) << 0;
-        QTest::newRow("multi-select button at the boundary") << Kind::MultiSelectButton << QPoint(1200, 400) << 0;
-        QTest::newRow("pop-up button at the right edge") << Kind::PopupButton << QPoint(3140, 400) << 1;
-        QTest::newRow("pop-up button at the bottom") << Kind::PopupButton << QPoint(2000, 1070) << 1;
-        QTest::newRow("range button at the boundary") << Kind::RangeButton << QPoint(1000, 400) << 0;
-        QTest::newRow("range button at the right edge") << Kind::RangeButton << QPoint(2950, 400) << 1;
-        QTest::newRow("shortcut calendar across the boundary") << Kind::ShortcutCalendar << QPoint(900, 400) << 0;
-        QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << QPoint(1110, 400) << 0;
-        QTest::newRow("date-time edit at the right edge") << Kind::DateTimeEdit << QPoint(3030, 400) << 1;
+        // The left monitor is 1280 x 1024, the right one 1920 x 1080 beside it. Where the control's
+        // corner stands on its screen: negative numbers count from the screen's right or bottom edge.
+        QTest::newRow("drop button at the boundary") << Kind::DropButton << 0 << QPoint(-80, 400);
+        QTest::newRow("drop button at the shorter bottom") << Kind::DropButton << 0 << QPoint(300, -74);
+        QTest::newRow("multi-select button at the boundary") << Kind::MultiSelectButton << 0 << QPoint(-80, 400);
+        QTest::newRow("pop-up button at the right edge") << Kind::PopupButton << 1 << QPoint(-60, 400);
+        QTest::newRow("pop-up button at the bottom") << Kind::PopupButton << 1 << QPoint(700, -10);
+        QTest::newRow("range button at the boundary") << Kind::RangeButton << 0 << QPoint(-280, 400);
+        QTest::newRow("range button at the right edge") << Kind::RangeButton << 1 << QPoint(-250, 40);
+        QTest::newRow("shortcut calendar across the boundary") << Kind::ShortcutCalendar << 0 << QPoint(-380, 400);
+        QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << 0 << QPoint(-170, 400);
+        QTest::newRow("date-time edit at the right edge") << Kind::DateTimeEdit << 1 << QPoint(-170, 40);
     }
 
     void staysOnTheControlsScreen()
     {
         QFETCH(Kind, kind);
-        QFETCH(QPoint, corner);
         QFETCH(int, screen);
+        QFETCH(QPoint, corner);
 
+        const QScreen* own = QGuiApplication::screens().at(screen);
+        const QRect edges = own->geometry();
+        const QPoint at(corner.x() < 0 ? edges.x() + edges.width() + corner.x() : edges.x() + corner.x(),
+                        corner.y() < 0 ? edges.y() + edges.height() + corner.y() : edges.y() + corner.y());
         Host host;
         host.Make(kind);
-        const QWidget* popup = host.Open(corner);
-        const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();
-        QTRY_VERIFY2(area.contains(popup->frameGeometry()),
-                     qPrintable(QString("(%1, %2) %3 x %4")
-                                    .arg(popup->x())
-                                    .arg(popup->y())
-                                    .arg(popup->width())
-                                    .arg(popup->height())));
+        const QRect window(at - host.control->mapTo(&host.window, host.control->rect().bottomLeft()),
+                           host.window.size());
+        const QScreen* far = QGuiApplication::screenAt(window.topRight());
+        if (far && far->devicePixelRatio() != own->devicePixelRatio())
+            QSKIP("Qt 5 has no coordinates for a window across screens of different scales");
+        const QWidget* popup = host.Open(at);
+        const QRect area = own->availableGeometry();
+        QTRY_VERIFY2(
+            area.contains(popup->frameGeometry()),
+            qPrintable(
+                QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+        // It is drawn for its screen's pixels, whatever the screen of the window that holds the control.
+        QCOMPARE(popup->windowHandle()->screen(), own);
+        QCOMPARE(popup->devicePixelRatioF(), own->devicePixelRatio());
     }
 
     void filterStaysOnTheSectionsScreen()
@@ -150,16 +172,39 @@ private slots:
         t.table->setColumnWidth(1, 100);
         t.table->setColumnWidth(2, 180);
         // The section's right end, where its funnel stands, 20 px before the boundary.
-        t.window.move(1280 - 20 - 380 - t.table->mapTo(&t.window, QPoint()).x(), 300);
+        const QRect left = QGuiApplication::screens().at(0)->geometry();
+        t.window.move(left.x() + left.width() - 20 - 380 - t.table->mapTo(&t.window, QPoint()).x(), 300);
         Show(t.window);
         t.Paint();
         const QPoint section(t.Cell(0, 2).left() + 20, t.Header()->height() / 2);
-        ClickAt(t.Header()->viewport()->mapToGlobal(section));
+        ClickOnScreen(t.Header()->viewport()->mapToGlobal(section));
         QWidget* popup = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
         const QRect area = QGuiApplication::screens().at(0)->availableGeometry();
         QTRY_VERIFY(area.contains(popup->frameGeometry()));
         QCOMPARE(popup->y(), t.Header()->mapToGlobal(QPoint(0, t.Header()->height())).y());
+    }
+
+    void notificationsGoToTheScreenNearestTheirAnchor()
+    {
+        // The host window runs past the desktop's right edge, beside the right monitor's top and bottom.
+        const QRect right = QGuiApplication::screens().at(1)->availableGeometry();
+        const QString beyond = QString::number(right.x() + right.width() + 300);
+        Notifier::Desktop desktop(6);
+        desktop.Handle({"Point", beyond, QString::number(right.y() + 100)});
+        desktop.Handle({"Text", "top"});
+        desktop.Handle({"UpdateType", "1"});
+        desktop.Handle({"Move", beyond, QString::number(right.y() + right.height() - 30)});
+        desktop.Handle({"Text", "bottom"});
+
+        int cards = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const Notifier::Card*>(window) && window->isVisible()) {
+                ++cards;
+                QVERIFY2(right.contains(window->geometry()), qPrintable(window->objectName()));
+            }
+        }
+        QCOMPARE(cards, 2);
     }
 };
 

@@ -21,9 +21,9 @@ int Within(int start, int length, int low, int high)
 } // namespace
 
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
-                            int previousY, int minimumWidth)
+                            int previousY, const QSize& least)
 {
-    const int width = std::max(std::min(field.width(), screen.width()), minimumWidth);
+    const int width = std::max(std::min(field.width(), screen.width()), least.width());
     const int x = Within(field.x(), width, screen.x(), screen.x() + screen.width());
 
     int y = field.y() + field.height() + rule.anchor;
@@ -32,32 +32,39 @@ DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const 
     const bool fitsBelow = height <= roomBelow;
     const bool above = !fitsBelow && roomAbove > roomBelow;
 
-    if (fitsBelow)
+    bool tooHigh = false;
+    if (fitsBelow) {
         y += previousY < y ? rule.nudgeIfHigher : rule.nudgeIfLower;
-    else if (rule.shrinks)
-        height = std::min(height, std::max(roomAbove, roomBelow));
+    } else if (rule.shrinks) {
+        const int cut = std::min(height, std::max(roomAbove, roomBelow));
+        tooHigh = cut < least.height();
+        height = std::max(cut, least.height());
+    }
     if (above)
         y -= height + field.height() + rule.gapAbove;
 
-    return {QRect(x, y + rule.offset, width, height), above};
+    y += rule.offset;
+    if (tooHigh)
+        y = Within(y, height, screen.y(), screen.y() + screen.height());
+    return {QRect(x, y, width, height), above};
 }
 
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY, int shiftX,
-                            int minimumWidth)
+                            const QSize& least)
 {
     const QRect area(field->mapToGlobal(QPoint(0, 0)), field->size());
     // The anchor, not the middle: a wide field may reach onto the next screen.
     const QRect screen =
         ScreenAreaAt(field, QPoint(std::clamp(shiftX, 0, std::max(field->width() - 1, 0)), field->height() - 1));
-    return PlaceDropDown(rule, area.translated(shiftX, 0), screen, height, previousY, minimumWidth);
+    return PlaceDropDown(rule, area.translated(shiftX, 0), screen, height, previousY, least);
 }
 
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, const QWidget* popup, int height)
 {
     // Its layout's minimum holds from its first show, its own limits from its first polish.
     popup->ensurePolished();
-    const int least = std::max(popup->minimumWidth(), popup->minimumSizeHint().width());
-    return PlaceDropDown(rule, field, height, popup->y(), 0, std::min(least, popup->maximumWidth()));
+    const QSize least = popup->minimumSize().expandedTo(popup->minimumSizeHint()).boundedTo(popup->maximumSize());
+    return PlaceDropDown(rule, field, height, popup->y(), 0, least);
 }
 
 QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const QRect& screen)

@@ -44,19 +44,20 @@ struct DropDownPlace
     bool above = false;
 };
 
-/// Where a pop-up of \a height goes: as wide as \a field but no narrower than \a minimumWidth, within
-/// the sides of \a screen, and below the field unless it does not fit there and there is more room
-/// above. \a previousY is the pop-up's y() before it is placed. All coordinates are global.
+/// Where a pop-up of \a height goes: as wide as \a field, within the sides of \a screen, and below the
+/// field unless it does not fit there and there is more room above. \a previousY is the pop-up's y()
+/// before it is placed. A pop-up cannot be made smaller than \a least: that decides how far it moves
+/// in from the screen's right edge, and a pop-up that the rule would cut but cannot be cut so far is
+/// moved up or down until it lies within the screen. All coordinates are global.
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
-                            int previousY = 0, int minimumWidth = 0);
+                            int previousY = 0, const QSize& least = {});
 
 /// The same for the widget \a field, on the screen that holds its anchor. \a shiftX starts the
 /// pop-up further right.
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY = 0,
-                            int shiftX = 0, int minimumWidth = 0);
+                            int shiftX = 0, const QSize& least = {});
 
-/// The same for the pop-up \a popup, which may be wider than the field: the width it will take
-/// decides how far it moves in from the screen's right edge.
+/// The same for the pop-up \a popup, which may not shrink to the field's width or to \a height.
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, const QWidget* popup, int height);
 
 /// The top-left corner of a pop-up of \a size that opens at \a below, under its control, and is moved
