@@ -1,7 +1,6 @@
 #include <YvGui/timeaxis/parts/CalendarButton_p.h>
 
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
-#include <YvGui/common/DropDownPlacement_p.h>
 
 namespace YVGUI::Axis {
 
@@ -58,10 +57,9 @@ bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
     }
 
     const QRect text = textRect.toRect();
-    const QPoint local = text.topLeft() + QPoint(text.width() / 2, -kGapAboveText);
+    const QPoint anchor = axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2, -kGapAboveText));
     const QSize size = m_pCalendar->size();
-    const QRect place(axis->mapToGlobal(local) - QPoint(size.width() / 2, size.height()), size);
-    m_pCalendar->setGeometry({MovedWithin(place, ScreenAreaAt(axis, local)), size});
+    m_pCalendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
     m_pCalendar->show();
     return isNew;
 }
