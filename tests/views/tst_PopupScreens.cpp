@@ -6,6 +6,7 @@
 #include "TableTestSupport.h"
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
+#include <YvGui/calendars/buttons/YvDateTimeSingleCalendar.h>
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
 #include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
@@ -20,7 +21,15 @@ using namespace Test;
 
 namespace {
 
-enum class Kind { DropButton, MultiSelectButton, PopupButton, RangeButton, ShortcutCalendar, DateTimeEdit };
+enum class Kind {
+    DropButton,
+    MultiSelectButton,
+    PopupButton,
+    RangeButton,
+    ShortcutCalendar,
+    DateTimeEdit,
+    SingleCalendar
+};
 
 /// A real click at the global point \a at, which the X server takes in its screen's device pixels.
 void ClickOnScreen(const QPoint& at)
@@ -74,6 +83,11 @@ struct Host
         case Kind::DateTimeEdit:
             Place(new YvDateTimeEdit(&window), {160, 32});
             break;
+        case Kind::SingleCalendar:
+            Place(new YvDateTimeSingleCalendar(&window), {200, 32});
+            // The window's middle lies on the next monitor.
+            window.resize(900, 32);
+            break;
         }
     }
 
@@ -94,9 +108,21 @@ struct Host
             qFatal("The window manager moved the window");
         ClickOnScreen(control->mapToGlobal(click));
         QWidget* popup = nullptr;
-        if (!QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }))
+        if (!QTest::qWaitFor([&] { return (popup = OpenWindow()) != nullptr; }))
             qFatal("No pop-up opened");
         return popup;
+    }
+
+    /// The pop-up, or the one other window, which some pop-ups are so as not to take the keys.
+    QWidget* OpenWindow() const
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->isVisible() && QTest::qWaitForWindowExposed(other))
+                return other;
+        }
+        return nullptr;
     }
 };
 
@@ -132,6 +158,8 @@ private slots:
         QTest::newRow("range button at the right edge") << Kind::RangeButton << 1 << QPoint(-250, 40);
         QTest::newRow("shortcut calendar across the boundary") << Kind::ShortcutCalendar << 0 << QPoint(-380, 400);
         QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << 0 << QPoint(-170, 400);
+        QTest::newRow("single calendar in a window across the boundary")
+            << Kind::SingleCalendar << 0 << QPoint(-300, 400);
         QTest::newRow("date-time edit at the right edge") << Kind::DateTimeEdit << 1 << QPoint(-170, 40);
     }
 

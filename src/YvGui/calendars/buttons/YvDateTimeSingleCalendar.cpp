@@ -33,7 +33,8 @@ const char* StateIcon(QStyle::State state)
     return state.testFlag(QStyle::State_MouseOver) ? ":/Style/DateTimeCalendar/Calendar-h.svg" : nullptr;
 }
 
-/// Where a pop-up of \a size goes: right of \a button if \a screen has room there, else over or under it.
+/// Where a pop-up of \a size goes: right of \a button if \a screen has room there, else over or under
+/// it, and never beyond the screen's edges.
 QPoint PlaceBeside(const QRect& button, const QSize& size, const QRect& screen)
 {
     const QPoint corner = button.bottomRight() + QPoint(1, 1);
@@ -41,7 +42,7 @@ QPoint PlaceBeside(const QRect& button, const QSize& size, const QRect& screen)
     const bool rises = raisedTop >= screen.top();
     if (corner.x() + size.width() <= screen.x() + screen.width())
         return {corner.x(), rises ? raisedTop : button.top()};
-    return {button.left(), rises ? raisedTop - button.height() : corner.y()};
+    return MovedWithin({QPoint(button.left(), rises ? raisedTop - button.height() : corner.y()), size}, screen);
 }
 
 QRect GlobalRect(const QWidget* widget)
