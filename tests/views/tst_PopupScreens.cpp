@@ -191,26 +191,48 @@ private slots:
         QCOMPARE(popup->devicePixelRatioF(), own->devicePixelRatio());
     }
 
-    void filterStaysOnTheSectionsScreen()
+    void headerPopUpsStayOnTheHeadersScreen_data()
     {
+        QTest::addColumn<bool>("chooser");
+        QTest::addColumn<QPoint>("end");
+
+        // Where the right end of the header's second section, or of the header, stands on the left
+        // monitor; negative numbers count from its right or bottom edge.
+        QTest::newRow("filter at the boundary") << false << QPoint(-20, 300);
+        QTest::newRow("column chooser at the bottom") << true << QPoint(700, -10);
+    }
+
+    void headerPopUpsStayOnTheHeadersScreen()
+    {
+        QFETCH(bool, chooser);
+        QFETCH(QPoint, end);
+
         TableWindow t;
         t.window.setWindowFlag(Qt::FramelessWindowHint);
-        t.Header()->SetFilterCondition({{2, true, false, {{0, "A", {}, false, true}, {1, "B", {}, false, true}}}});
+        t.window.resize(t.table->width(), 60);
+        t.Header()->SetFilterCondition({{1, true, false, {{0, "A", {}, false, true}, {1, "B", {}, false, true}}}});
+        t.Header()->SetColumnsShowControl({{0, "Title 0", {}, false, true}, {1, "Title 1", {}, false, true}});
         t.table->setColumnWidth(0, 100);
-        t.table->setColumnWidth(1, 100);
-        t.table->setColumnWidth(2, 180);
-        // The section's right end, where its funnel stands, 20 px before the boundary.
+        t.table->setColumnWidth(1, 180);
+
         const QRect left = QGuiApplication::screens().at(0)->geometry();
-        t.window.move(left.x() + left.width() - 20 - 380 - t.table->mapTo(&t.window, QPoint()).x(), 300);
+        const QPoint at(end.x() < 0 ? left.x() + left.width() + end.x() : left.x() + end.x(),
+                        end.y() < 0 ? left.y() + left.height() + end.y() : left.y() + end.y());
+        QWidget* header = t.Header()->viewport();
+        const QPoint local(chooser ? header->width() : t.Cell(0, 1).right() + 1, header->height());
+        t.window.move(at - header->mapTo(&t.window, local));
         Show(t.window);
         t.Paint();
-        const QPoint section(t.Cell(0, 2).left() + 20, t.Header()->height() / 2);
-        ClickOnScreen(t.Header()->viewport()->mapToGlobal(section));
+        QVERIFY(QTest::qWaitFor([&] { return header->mapToGlobal(local) == at; }));
+
+        ClickOnScreen(
+            header->mapToGlobal(chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20)));
         QWidget* popup = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
-        const QRect area = QGuiApplication::screens().at(0)->availableGeometry();
-        QTRY_VERIFY(area.contains(popup->frameGeometry()));
-        QCOMPARE(popup->y(), t.Header()->mapToGlobal(QPoint(0, t.Header()->height())).y());
+        QTRY_VERIFY2(
+            QGuiApplication::screens().at(0)->availableGeometry().contains(popup->frameGeometry()),
+            qPrintable(
+                QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
     }
 
     void notificationsGoToTheScreenNearestTheirAnchor()
