@@ -173,18 +173,20 @@ private slots:
         QCOMPARE(test.Line()->text(), "b");
     }
 
-    void givesTheKeyboardBack()
+    void typingOnTheFocusedBoxReachesTheLineWithoutAGrab()
     {
         AddBox test;
         QLineEdit other(&test.window);
         other.show();
+        test.box->SetReadOnly(false);
         test.box->setFocus();
-        QCOMPARE(QWidget::keyboardGrabber(), test.Line());
+        Type(test.window, "ab");
+        QCOMPARE(test.Line()->text(), "ab");
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
         other.setFocus();
-        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
-        test.box->setFocus();
-        test.window.hide();
-        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        Type(test.window, "c");
+        QCOMPARE(other.text(), "c");
+        QCOMPARE(test.Line()->text(), "ab");
     }
 
     void takesAnotherContainer()

@@ -19,11 +19,12 @@ KeyRelay::KeyRelay(QWidget* panel)
 {
 }
 
-void KeyRelay::SetSource(QWidget* source)
+void KeyRelay::SetSource(QWidget* source, std::function<bool()> when)
 {
     if (m_source)
         m_source->removeEventFilter(this);
     m_source = source;
+    m_when = std::move(when);
     if (source)
         source->installEventFilter(this);
 }
@@ -33,6 +34,8 @@ bool KeyRelay::eventFilter(QObject*, QEvent* event)
     // A key that the picker does not take rises through its parents, among which the source may be.
     if (event == m_relayed)
         return event->type() == QEvent::KeyPress;
+    if (m_when && !m_when())
+        return false;
 
     const QPointer<KeyRelay> alive = this;
     const QEvent* outer = std::exchange(m_relayed, event);

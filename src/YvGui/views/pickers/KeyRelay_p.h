@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace YVGUI {
 
 /// Sends \a event on to \a target if it is typing. Returns whether the first receiver is to go
@@ -16,8 +18,8 @@ class KeyRelay : public QObject
 public:
     explicit KeyRelay(QWidget* panel);
 
-    /// Listens to \a source, which may be null, in place of the widget before.
-    void SetSource(QWidget* source);
+    /// Listens to \a source, which may be null, in place of the widget before, while \a when holds.
+    void SetSource(QWidget* source, std::function<bool()> when = {});
     QWidget* Source() const { return m_source; }
 
 protected:
@@ -26,6 +28,7 @@ protected:
 private:
     QWidget* const m_panel;
     QPointer<QWidget> m_source;
+    std::function<bool()> m_when;
     /// The event that is on its way to the panel.
     const QEvent* m_relayed = nullptr;
 };
