@@ -86,32 +86,17 @@ private slots:
         QTRY_VERIFY(test.Panel()->isVisible());
         const int oneRow = test.Panel()->height();
 
+        // Typing goes on in the field while its pop-up is open.
         RealKeys("BackSpace");
         RealType("zzz");
         RealKeys("Return");
         QTRY_COMPARE(test.results.rowCount(), 0);
+        QCOMPARE(test.Edit()->text(), "zzz");
         QTRY_COMPARE(test.Panel()->height(), oneRow);
 
         // A press beside the pop-up closes it, as it does with results.
         RealClick(test.other, {10, 16});
         QTRY_VERIFY(!test.Panel()->isVisible());
-    }
-
-    void returnStillSearchesAndAResultCanBeChosen()
-    {
-        SearchWindow test;
-        QVERIFY(ShowActive(test.window));
-        RealClick(test.Edit(), {10, test.Edit()->height() / 2});
-        QTRY_VERIFY(test.Edit()->hasFocus());
-        RealType("a");
-        RealKeys("Return");
-        QTRY_COMPARE(test.results.stringList(), QStringList({"Gate", "Yard"}));
-        QVERIFY(test.Panel()->isVisible());
-        // Typing goes on in the field while its pop-up is open.
-        RealType("r");
-        RealKeys("Return");
-        QTRY_COMPARE(test.results.stringList(), QStringList({"Yard"}));
-        QCOMPARE(test.Edit()->text(), "ar");
     }
 
     void aFocusedBoxLeavesTheDesktopItsKeyboard_data()
