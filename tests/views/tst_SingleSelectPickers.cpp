@@ -44,6 +44,26 @@ PaintedText ShownChoice(Fixture& test)
     return {};
 }
 
+/// The key presses that reach \a window itself.
+struct KeyLog : QObject
+{
+    explicit KeyLog(QWidget& window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+
+    QWidget& m_window;
+    QList<int> keys;
+};
+
 } // namespace
 
 class tst_SingleSelectPickers : public QObject
@@ -178,8 +198,12 @@ private slots:
         AddBox test;
         QLineEdit other(&test.window);
         other.show();
-        test.box->SetReadOnly(false);
+        KeyLog hostKeys(test.window);
         test.box->setFocus();
+        // The read-only line leaves the key to the host.
+        PressKey(test.window, Qt::Key_A);
+        QCOMPARE(hostKeys.keys, QList<int>({Qt::Key_A}));
+        test.box->SetReadOnly(false);
         Type(test.window, "ab");
         QCOMPARE(test.Line()->text(), "ab");
         QCOMPARE(QWidget::keyboardGrabber(), nullptr);

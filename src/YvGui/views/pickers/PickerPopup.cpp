@@ -27,9 +27,11 @@ PickerPopup::PickerPopup(QWidget* box, QLineEdit* edit, const DropDownRule& rule
     , m_rule(rule)
     , m_typing(edit)
 {
-    // What is typed while the box itself has the focus goes to the line edit. The closing keys are
-    // the box's own: this filter, installed last, sees them first.
-    m_typing.SetSource(box, [box] { return box->hasFocus(); });
+    // What is typed while the box itself has the focus goes to the line edit, and what the line edit
+    // leaves goes up to the host. The closing keys are the box's own: this filter, installed last,
+    // sees them first.
+    m_typing.SetSource(
+        box, [box] { return box->hasFocus(); }, KeyRelay::Risen::GoOn);
     box->installEventFilter(this);
     edit->installEventFilter(this);
     // Without a translucent window for the shadow, the panel shows on its own, as in the Kp skin.
