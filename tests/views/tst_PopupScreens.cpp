@@ -12,6 +12,7 @@
 #include <YvGui/controls/buttons/YvPopupButton.h>
 #include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
+#include <YvGui/controls/sliders/YvSliderWithoutNum.h>
 
 #include <QScreen>
 #include <QWindow>
@@ -28,7 +29,8 @@ enum class Kind {
     RangeButton,
     ShortcutCalendar,
     DateTimeEdit,
-    SingleCalendar
+    SingleCalendar,
+    Slider
 };
 
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
@@ -75,6 +77,14 @@ struct Host
         case Kind::DateTimeEdit:
             Place(new YvDateTimeEdit(&window), {160, 32});
             break;
+        case Kind::Slider: {
+            auto* slider = new YvSliderWithoutNum(Qt::Horizontal, &window);
+            slider->setValue(slider->maximum());
+            Place(slider, {200, 24});
+            // Its value shows as the pointer comes over the handle at the right end.
+            click = {slider->width() - 4, slider->height() / 2};
+            break;
+        }
         case Kind::SingleCalendar:
             Place(new YvDateTimeSingleCalendar(&window), {200, 32});
             // The window's middle lies on the next monitor.
@@ -167,6 +177,8 @@ private slots:
         QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << 0 << QPoint(-170, 400) << QString();
         QTest::newRow("single calendar in a window across the boundary")
             << Kind::SingleCalendar << 0 << QPoint(-300, 400) << QString();
+        QTest::newRow("slider's value at the boundary") << Kind::Slider << 0 << QPoint(-200, 400) << QString();
+        QTest::newRow("slider's value at the right edge") << Kind::Slider << 1 << QPoint(-200, 400) << QString();
         // At 1 the right monitor is the taller, at 1 and 2 the left one.
         QTest::newRow("drop button opened by keys, the pointer on the other monitor")
             << Kind::DropButton << 1 << QPoint(300, -140) << QString("space");
