@@ -17,6 +17,8 @@ private slots:
     void popUpThatCannotShrinkStaysOnScreen();
     void placesUnder_data();
     void placesUnder();
+    void placesOver_data();
+    void placesOver();
 };
 
 void tst_DropDownPlacement::places_data()
@@ -96,6 +98,32 @@ void tst_DropDownPlacement::placesUnder()
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
     QCOMPARE(PlaceUnder(below, aboveBottom, size, QRect(1000, 50, 800, 600)), expected);
+}
+
+void tst_DropDownPlacement::placesOver_data()
+{
+    QTest::addColumn<QPoint>("above");
+    QTest::addColumn<int>("belowTop");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    // On a screen from (1000, 50) to (1800, 650).
+    const QSize size(240, 160);
+    QTest::newRow("above") << QPoint(1100, 300) << 400 << size << QPoint(1100, 140);
+    QTest::newRow("fits exactly above") << QPoint(1100, 210) << 400 << size << QPoint(1100, 50);
+    QTest::newRow("below, at the top") << QPoint(1100, 100) << 200 << size << QPoint(1100, 200);
+    QTest::newRow("right edge") << QPoint(1700, 300) << 400 << size << QPoint(1560, 140);
+    QTest::newRow("neither side, more room above") << QPoint(1100, 400) << 500 << QSize(240, 400) << QPoint(1100, 50);
+    QTest::newRow("neither side, more room below") << QPoint(1100, 200) << 300 << QSize(240, 400) << QPoint(1100, 250);
+}
+
+void tst_DropDownPlacement::placesOver()
+{
+    QFETCH(QPoint, above);
+    QFETCH(int, belowTop);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QCOMPARE(PlaceOver(above, belowTop, size, QRect(1000, 50, 800, 600)), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_DropDownPlacement)
