@@ -13,6 +13,7 @@
 #include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 #include <YvGui/controls/sliders/YvSliderWithoutNum.h>
+#include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 
 #include <QScreen>
 #include <QWindow>
@@ -30,7 +31,8 @@ enum class Kind {
     ShortcutCalendar,
     DateTimeEdit,
     SingleCalendar,
-    Slider
+    Slider,
+    TimeAxis
 };
 
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
@@ -83,6 +85,15 @@ struct Host
             Place(slider, {200, 24});
             // Its value shows as the pointer comes over the handle at the right end.
             click = {slider->width() - 4, slider->height() / 2};
+            break;
+        }
+        case Kind::TimeAxis: {
+            auto* axis = new YvTimeAxisKp(&window);
+            constexpr qint64 kDayMs = 24 * 3600 * 1000;
+            axis->Init(0, kDayMs, true);
+            Place(axis, {400, 84});
+            // The time in the middle opens the calendar.
+            click = {200, 16};
             break;
         }
         case Kind::SingleCalendar:
@@ -179,6 +190,8 @@ private slots:
             << Kind::SingleCalendar << 0 << QPoint(-300, 400) << QString();
         QTest::newRow("slider's value at the boundary") << Kind::Slider << 0 << QPoint(-200, 400) << QString();
         QTest::newRow("slider's value at the right edge") << Kind::Slider << 1 << QPoint(-200, 400) << QString();
+        QTest::newRow("time axis's calendar at the boundary") << Kind::TimeAxis << 0 << QPoint(-250, 600) << QString();
+        QTest::newRow("time axis's calendar at the top") << Kind::TimeAxis << 1 << QPoint(700, 84) << QString();
         // At 1 the right monitor is the taller, at 1 and 2 the left one.
         QTest::newRow("drop button opened by keys, the pointer on the other monitor")
             << Kind::DropButton << 1 << QPoint(300, -140) << QString("space");
