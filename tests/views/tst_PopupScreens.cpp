@@ -2,7 +2,9 @@
 
 #include "../dialogs/WindowStacking.h"
 #include "Card.h"
+#include "Catalog.h"
 #include "Desktop.h"
+#include "Page.h"
 #include "TableTestSupport.h"
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
@@ -10,6 +12,7 @@
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
 #include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
+#include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
 #include <YvGui/controls/sliders/YvSliderWithoutNum.h>
@@ -32,7 +35,8 @@ enum class Kind {
     DateTimeEdit,
     SingleCalendar,
     Slider,
-    TimeAxis
+    TimeAxis,
+    GalleryStatus
 };
 
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
@@ -40,6 +44,8 @@ struct Host
 {
     QWidget window{nullptr, Qt::FramelessWindowHint};
     QWidget* control = nullptr;
+    /// The gallery's page whose control this is.
+    std::unique_ptr<Gallery::Page> page;
     /// The point of the control that the user clicks.
     QPoint click;
 
@@ -94,6 +100,19 @@ struct Host
             Place(axis, {400, 84});
             // The time in the middle opens the calendar.
             click = {200, 16};
+            break;
+        }
+        case Kind::GalleryStatus: {
+            page.reset(new Gallery::Page);
+            Gallery::FindPage("views/tables")->build(*page);
+            for (auto* button : page->findChildren<YvSubPushButton*>()) {
+                if (button->text() == "All")
+                    control = button;
+            }
+            // Its pop-up goes with it.
+            control->setParent(&window);
+            Place(control, {72, 32});
+            window.resize(900, 32);
             break;
         }
         case Kind::SingleCalendar:
@@ -192,6 +211,8 @@ private slots:
         QTest::newRow("slider's value at the right edge") << Kind::Slider << 1 << QPoint(-200, 400) << QString();
         QTest::newRow("time axis's calendar at the boundary") << Kind::TimeAxis << 0 << QPoint(-250, 600) << QString();
         QTest::newRow("time axis's calendar at the top") << Kind::TimeAxis << 1 << QPoint(700, 84) << QString();
+        QTest::newRow("gallery's status filter in a window across the boundary")
+            << Kind::GalleryStatus << 0 << QPoint(-300, 400) << QString();
         // At 1 the right monitor is the taller, at 1 and 2 the left one.
         QTest::newRow("drop button opened by keys, the pointer on the other monitor")
             << Kind::DropButton << 1 << QPoint(300, -140) << QString("space");
