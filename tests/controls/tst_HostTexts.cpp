@@ -151,9 +151,8 @@ private slots:
             box->SetItemText(0, kText);
             return {box};
         });
-        QTest::addRow("colour tag") << Build([](QWidget& host) -> QList<QObject*> {
-            return {new YvColorTag("#3880ff", kText, &host)};
-        });
+        QTest::addRow("colour tag") << Build(
+            [](QWidget& host) -> QList<QObject*> { return {new YvColorTag("#3880ff", kText, &host)}; });
         QTest::addRow("icon tag") << Build([](QWidget& host) -> QList<QObject*> {
             auto* tag = new YvIconTag(kText, &host);
             auto* other = new YvIconTag(&host);
