@@ -9,7 +9,9 @@
 #include <YvGui/dialogs/dialog/YvMessageBox.h>
 #include <YvGui/tabs/browser/YvGraphicsLayout.h>
 #include <YvGui/tabs/panel/YvTabPanel.h>
+#include <YvGui/views/tables/YvTableView.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -113,6 +115,37 @@ private slots:
         QTest::mouseClick(ButtonLabelled(*page, "Error"), Qt::LeftButton);
         QCOMPARE(answer, "OK");
         QCOMPARE(reports.last().first().toString(), "The box returned Ok");
+    }
+
+    void onlySortableColumnsChangeTheOrder()
+    {
+        const auto page = OpenPage("views/tables");
+        auto* table = page->findChild<YvTableView*>();
+        QHeaderView* header = table->header();
+        const auto names = [table] {
+            QStringList names;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                names << table->model()->index(row, 1).data().toString();
+            return names;
+        };
+        const auto click = [header](int section) {
+            const QPoint middle(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        };
+        const QStringList sorted = names();
+        for (int section : {3, 4, 5}) {
+            click(section);
+            QApplication::processEvents();
+            for (QWidget* popup : QApplication::topLevelWidgets())
+                if (popup->isVisible() && popup->windowType() == Qt::Popup)
+                    popup->close();
+            QCOMPARE(names(), sorted);
+            QCOMPARE(header->sortIndicatorSection(), 1);
+        }
+        click(2);
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QVERIFY(names() != sorted);
     }
 
     void theTilePanelsShowWholeTilesClearOfTheirArrows_data()
