@@ -6,6 +6,7 @@
 #include "Page.h"
 #include "TestSupport.h"
 
+#include <YvGui/controls/popups/YvPopConfirm.h>
 #include <YvGui/dialogs/dialog/YvMessageBox.h>
 #include <YvGui/tabs/browser/YvGraphicsLayout.h>
 #include <YvGui/tabs/panel/YvTabPanel.h>
@@ -115,6 +116,21 @@ private slots:
         QTest::mouseClick(ButtonLabelled(*page, "Error"), Qt::LeftButton);
         QCOMPARE(answer, "OK");
         QCOMPARE(reports.last().first().toString(), "The box returned Ok");
+    }
+
+    void oneConfirmationIsOpenAtATime()
+    {
+        const auto page = OpenPage("controls/popovers");
+        QPushButton* restart = ButtonLabelled(*page, "Restart");
+        QPushButton* unlock = ButtonLabelled(*page, "Unlock");
+        auto* first = restart->findChild<YvPopConfirm*>();
+        auto* second = unlock->findChild<YvPopConfirm*>();
+        QTest::mouseClick(restart, Qt::LeftButton);
+        QTRY_VERIFY(first->isVisible());
+        QTest::mouseClick(unlock, Qt::LeftButton);
+        QTRY_VERIFY(second->isVisible());
+        QVERIFY(!first->isVisible());
+        second->HidePopOver();
     }
 
     void onlySortableColumnsChangeTheOrder()
