@@ -1,6 +1,6 @@
 // Bubbles whose target's window the window manager moves, minimises or hides.
 
-#include "ServerInput.h"
+#include "RealInput.h"
 #include "TestSupport.h"
 
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
@@ -91,7 +91,7 @@ private slots:
 
         for (const QPoint to : {QPoint(341, 227), QPoint(97, 403)}) {
             const QPoint from = stage.window.pos();
-            MoveWindow(stage.window, to);
+            RealMove(stage.window, to);
             QTRY_VERIFY(stage.window.pos() != from);
             QTRY_COMPARE(bubble->pos() - stage.target.mapToGlobal(QPoint()), placement);
             QTRY_VERIFY2(Near(OnServer(*bubble) - OnServer(stage.window), onServer, tolerance),
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&confirm));
 
         const QPoint from = stage.window.pos();
-        MoveWindow(stage.window, ServerPoint(from) + QPoint(150, 90));
+        RealMove(stage.window, {391, 307});
         QTRY_VERIFY(stage.window.pos() != from);
         const auto below = [&] {
             const QPoint centre = stage.target.mapToGlobal(stage.target.rect().center());
@@ -133,11 +133,11 @@ private slots:
         QTRY_COMPARE(confirm.pos(), below());
 
         // Only its buttons answer it; a click on its window does not.
-        ClickAt(stage.window.mapToGlobal(QPoint(20, 20)));
+        RealClick(&stage.window, {20, 20});
         QTest::qWait(200);
         QVERIFY(confirm.isVisible());
         const QWidget* ok = Child<QWidget>(confirm, "m_btnOk");
-        ClickAt(ok->mapToGlobal(ok->rect().center()));
+        RealClick(ok, ok->rect().center());
         QTRY_COMPARE(answers.count(), 1);
         QCOMPARE(answers.first().first().toInt(), int(YvPopConfirm::Ok));
         QVERIFY(!confirm.isVisible());
@@ -154,7 +154,7 @@ private slots:
         const QPoint place = popOver.pos();
 
         const QPoint from = stage.window.pos();
-        MoveWindow(stage.window, ServerPoint(from) + QPoint(150, 90));
+        RealMove(stage.window, {391, 307});
         QTRY_VERIFY(stage.window.pos() != from);
         QTest::qWait(200);
         QCOMPARE(popOver.pos(), place);

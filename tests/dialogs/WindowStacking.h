@@ -2,8 +2,7 @@
 
 #pragma once
 
-#include "ServerInput.h"
-
+#include <QProcess>
 #include <QTest>
 #include <QVector>
 #include <QWidget>
@@ -59,6 +58,14 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
         QTest::qWait(kRoundMs);
     }
     return true;
+}
+
+/// A real click, which the window manager sees and answers by raising the window under the pointer.
+inline void ClickAt(const QPoint& global)
+{
+    const QStringList arguments{"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"};
+    if (QProcess::execute("xdotool", arguments) != 0)
+        qFatal("xdotool failed");
 }
 
 } // namespace Test

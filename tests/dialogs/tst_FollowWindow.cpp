@@ -1,5 +1,6 @@
 // The follow widget under a real window manager, which alone decides how windows stack.
 
+#include "RealInput.h"
 #include "TestSupport.h"
 #include "WindowStacking.h"
 
@@ -25,6 +26,7 @@ QRect FollowedRect(const YvDialog& dialog, int bottomHeight)
 QWidget* AddNativeChild(QWidget* parent, const QRect& geometry)
 {
     auto* child = new QWidget(parent);
+    child->setObjectName("native child of " + parent->objectName());
     child->setAttribute(Qt::WA_NativeWindow);
     child->setAutoFillBackground(true);
     child->setGeometry(geometry);
@@ -32,9 +34,10 @@ QWidget* AddNativeChild(QWidget* parent, const QRect& geometry)
     return child;
 }
 
-QPoint CentreOf(const QWidget& widget)
+/// A real click in the middle of \a widget.
+void ClickOn(const QWidget* widget)
 {
-    return widget.mapToGlobal(widget.rect().center());
+    RealClick(widget, widget->rect().center());
 }
 
 /// Counts the raises of a window, each a request that the window manager restack it.
@@ -67,6 +70,7 @@ YvDialog* NewModalDialog(QWidget* host)
     dialog->resize(520, 400);
     dialog->SetBottomHeight(kBottomHeight);
     dialog->GetCentralWidgetEx()->setAutoFillBackground(true);
+    dialog->GetCentralWidgetEx()->setObjectName("follower");
     return dialog;
 }
 
@@ -130,9 +134,9 @@ private slots:
         QVERIFY(StandsAbove(*dialog, *m_host));
 
         // Each way of raising the dialog again brings the follower along.
-        ClickAt(dialog->mapToGlobal(QPoint(dialog->width() / 2, 20)));
+        RealClick(dialog, {dialog->width() / 2, 20});
         QTRY_VERIFY(StaysAbove(*follower, *dialog));
-        ClickAt(m_host->mapToGlobal(QPoint(20, 20)));
+        RealClick(&*m_host, {20, 20});
         QTRY_VERIFY(StaysAbove(*follower, *dialog));
         dialog->raise();
         QTRY_VERIFY(StaysAbove(*follower, *dialog));
@@ -173,19 +177,18 @@ private slots:
         QWidget* followerChild = (nativeChildren & InFollower) ? AddNativeChild(follower, {20, 20, 160, 100}) : nullptr;
         QVERIFY(ShowOver(dialog, &*m_host));
 
-        QVector<QPoint> clicks{dialog->mapToGlobal(QPoint(dialog->width() / 2, 20)), CentreOf(*follower)};
+        QVector<const QWidget*> clicked{dialog->findChild<QWidget*>("pDialogTitle"), follower};
         if (dialogChild) {
             dialogChild->setGeometry(InBottomStrip(*dialog));
-            clicks << CentreOf(*dialogChild);
+            clicked << dialogChild;
         }
         if (followerChild)
-            clicks << CentreOf(*followerChild);
+            clicked << followerChild;
         QTRY_VERIFY(StaysAbove(*follower, *dialog));
 
-        for (const QPoint& click : qAsConst(clicks)) {
-            ClickAt(click);
-            QTRY_VERIFY2(StaysAbove(*follower, *dialog),
-                         qPrintable(QStringLiteral("after a click at %1, %2").arg(click.x()).arg(click.y())));
+        for (const QWidget* widget : qAsConst(clicked)) {
+            ClickOn(widget);
+            QTRY_VERIFY2(StaysAbove(*follower, *dialog), qPrintable("after a click on " + widget->objectName()));
         }
         QVERIFY(QApplication::activeWindow() != &*m_host);
         dialog->close();
@@ -199,9 +202,9 @@ private slots:
         combo->addItems({"one", "two", "three"});
         QVERIFY(ShowOver(dialog, &*m_host));
         combo->setGeometry(InBottomStrip(*dialog));
-        ClickAt(CentreOf(*combo));
+        ClickOn(combo);
         QTRY_VERIFY(combo->view()->isVisible());
-        PressKey("Escape");
+        RealKeys("Escape");
         QTRY_VERIFY(!combo->view()->isVisible());
         QTRY_VERIFY(StaysAbove(*follower, *dialog));
         QTRY_VERIFY(combo->hasFocus());
@@ -210,9 +213,9 @@ private slots:
         RaiseCounter raises;
         follower->installEventFilter(&raises);
         for (int opening = 0; opening < 3; ++opening) {
-            PressKey("space");
+            RealKeys("space");
             QTRY_VERIFY(combo->view()->isVisible());
-            PressKey("Escape");
+            RealKeys("Escape");
             QTRY_VERIFY(!combo->view()->isVisible());
         }
         QVERIFY(StaysAbove(*follower, *dialog));
