@@ -23,11 +23,13 @@ struct Stage
     {
         window.setGeometry(120, 120, 640, 420);
         target.setGeometry(270, 190, 100, 32);
+        elsewhere.setGeometry(20, 20, 100, 32);
         Show(window);
     }
 
     QWidget window;
     QPushButton target{&window};
+    QPushButton elsewhere{&window};
 };
 
 /// Where the X server has \a window, in its pixels.
@@ -111,7 +113,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(bubble));
         stage.window.hide();
         QTRY_VERIFY(!bubble->isVisible());
-        delete bubble;
     }
 
     void confirmationAnsweredWhereItMoved()
@@ -132,9 +133,10 @@ private slots:
         };
         QTRY_COMPARE(confirm.pos(), below());
 
-        // Only its buttons answer it; a click on its window does not.
-        RealClick(&stage.window, {20, 20});
-        QTest::qWait(200);
+        // Only its buttons answer it; a click elsewhere in its window does not.
+        QSignalSpy elsewhere(&stage.elsewhere, &QPushButton::clicked);
+        RealClick(&stage.elsewhere, stage.elsewhere.rect().center());
+        QTRY_COMPARE(elsewhere.count(), 1);
         QVERIFY(confirm.isVisible());
         const QWidget* ok = Child<QWidget>(confirm, "m_btnOk");
         RealClick(ok, ok->rect().center());
@@ -156,7 +158,6 @@ private slots:
         const QPoint from = stage.window.pos();
         RealMove(stage.window, {391, 307});
         QTRY_VERIFY(stage.window.pos() != from);
-        QTest::qWait(200);
         QCOMPARE(popOver.pos(), place);
     }
 };
