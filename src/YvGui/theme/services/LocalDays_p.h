@@ -6,8 +6,8 @@
 
 namespace YVGUI {
 
-// Local dates as QDateTime gives them, so that the bounds of a date agree with the date of every instant
-// within them. A date need not start at midnight or last 24 hours: a clock may skip its midnight or show
+// Where local dates, as QDateTime gives them, start and end, so that every instant lies within the bounds
+// of its own date. A date need not start at midnight or last 24 hours: a clock may skip its midnight or show
 // it twice, a gap may end off a whole minute, a zone may skip a whole date, and a few clocks went back
 // across midnight, so that the first minutes of a date came before the last hour of the one before it.
 // Qt 5 works out instants after 2037 by the rules of 2037 (moved to the same day of the month), and

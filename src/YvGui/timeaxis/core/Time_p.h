@@ -54,10 +54,11 @@ struct TimeMapping
 
 // Local days and hours need not be 24 hours and one hour long: clocks go forward or back, by an hour
 // or by half of one, at midnight or across it, and a zone may even skip a date. The bounds of a day are
-// those of its local date as theme/services/LocalDays_p.h finds them, so that they agree with the date
-// of every instant within them. Like QDateTime, they follow 2037's rules in the years after it.
+// those of its local date as theme/services/LocalDays_p.h finds them, so that every instant lies within
+// the day of its own date. Like QDateTime, they follow 2037's rules in the years after it.
 // Times before the year 1 or after the year 9999, such as the largest number there is, which hosts give
-// as "no end", have no local date: each function below gives them back unchanged.
+// as "no end", have no local date: the functions below give them back unchanged, and DayOf() a day of
+// that instant alone.
 
 /// The local date of \a time; null out of those years.
 QDate DateOf(qint64 time);
