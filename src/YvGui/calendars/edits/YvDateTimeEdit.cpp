@@ -305,7 +305,7 @@ void YvDateTimeEdit::ShowCalendar()
     YvTimeCalendar* popup = m_d->m_popup;
     FillQuietly(*popup, dateTime());
     m_d->m_shownMonth = date();
-    popup->setGeometry(PlaceDropDown(DropDownRules::kCalendar, this, popup->sizeHint().height(), popup->y()).geometry);
+    popup->setGeometry(PlaceDropDown(DropDownRules::kCalendar, this, popup, popup->sizeHint().height()).geometry);
     popup->show();
     popup->setFocus(Qt::OtherFocusReason);
     popup->activateWindow();
