@@ -1,4 +1,4 @@
-// Where pop-ups open on a desktop of two monitors, opened by real clicks.
+// Where pop-ups open on a desktop of two monitors, opened by real clicks and keys.
 
 #include "../dialogs/WindowStacking.h"
 #include "Card.h"
