@@ -61,7 +61,7 @@ bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
     const QSize size = m_pCalendar->size();
     const QPoint above =
         axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2 - size.width() / 2, -kGapAboveText));
-    // Where it does not fit above, it keeps clear of the whole axis, whose time line it follows.
+    // Where it does not fit above, it opens below the whole axis, so as not to cover the time line.
     const int belowTop = axis->mapToGlobal(QPoint(0, axis->height() + kGapAboveText)).y();
     m_pCalendar->setGeometry({PlaceOver(above, belowTop, size, ScreenAreaAt(axis, text.center())), size});
     m_pCalendar->show();
