@@ -1,6 +1,7 @@
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/WindowPlacement_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
@@ -42,14 +43,14 @@ void PaintSeparator(QWidget* widget, const QRect& area, int y)
                               YvStyleConfigMgr::Instance().GetNeutralStroke2Normal());
 }
 
-void SetFramelessVisible(QDialog* dialog, bool visible, const std::function<void()>& centre)
+void SetFramelessVisible(QDialog* dialog, bool visible)
 {
     const bool place = visible && dialog->isWindow() && !dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved);
     if (place) {
         dialog->ensurePolished();
         if (QLayout* layout = dialog->layout())
             layout->activate();
-        centre();
+        CentreDialogOverParentWindow(dialog);
     }
 
     const QPointer<QDialog> alive(dialog);
