@@ -70,6 +70,33 @@ void HideAndWait(QWidget* window)
     QTRY_VERIFY(!window->windowHandle()->isExposed());
 }
 
+/// When a host moves a window of its own.
+enum class Moment { BeforeShowing, WhileShowing, AfterShowing };
+
+/// Moves a window to a place as it is first shown, as a host's filter of its events may.
+class MoveOnFirstShow : public QObject
+{
+public:
+    MoveOnFirstShow(QWidget* window, const QPoint& place)
+        : m_place(place)
+    {
+        if (place != QPoint(-1, -1))
+            window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->move(m_place);
+        }
+        return false;
+    }
+
+private:
+    const QPoint m_place;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(WindowMaker)
@@ -118,14 +145,15 @@ private slots:
     void keepsWhereTheHostPutsIt()
     {
         QFETCH(WindowMaker, make);
-        for (const bool beforeShowing : {true, false}) {
+        for (const Moment moment : {Moment::BeforeShowing, Moment::WhileShowing, Moment::AfterShowing}) {
             const std::unique_ptr<QWidget> window(make(m_host.get()));
             const QPoint place = m_host->pos() + QPoint(90, 80);
+            MoveOnFirstShow mover(window.get(), moment == Moment::WhileShowing ? place : QPoint(-1, -1));
             for (int opening = 0; opening < 3; ++opening) {
-                if (opening == 0 && beforeShowing)
+                if (opening == 0 && moment == Moment::BeforeShowing)
                     window->move(place);
                 window->show();
-                if (opening == 0 && !beforeShowing)
+                if (opening == 0 && moment == Moment::AfterShowing)
                     window->move(place);
                 QVERIFY(QTest::qWaitForWindowExposed(window.get()));
                 QTRY_COMPARE(OnServer(*window).topLeft(), place);

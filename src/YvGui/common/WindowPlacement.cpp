@@ -2,6 +2,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -63,6 +65,26 @@ void CentreDialogOverParentWindow(QWidget* window)
 {
     const Surroundings around = SurroundingsOf(window, false);
     window->move(CentredWithin(window->size(), around.host, around.room).topLeft());
+}
+
+void SetVisiblePlacedFirst(QWidget* window, bool visible, const std::function<void()>& place,
+                           const std::function<void(bool)>& setVisible)
+{
+    const bool placing = visible && window->isWindow() && !window->isVisible() && !window->testAttribute(Qt::WA_Moved);
+    QPoint placed;
+    if (placing) {
+        window->ensurePolished();
+        if (QLayout* layout = window->layout())
+            layout->activate();
+        place();
+        placed = window->pos();
+    }
+
+    const QPointer<QWidget> alive(window);
+    setVisible(visible);
+    // Unless the host moved it while it was shown.
+    if (placing && alive && window->pos() == placed)
+        window->setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace YVGUI

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 namespace YVGUI {
@@ -19,5 +21,12 @@ void CentreOverParentWindow(QWidget* window, const QSize& size);
 /// shows, or over the screen if it has none, at its own size. QDialog would move it up and left by
 /// the frame that other windows have, which this one has not, and which differs with the scale.
 void CentreDialogOverParentWindow(QWidget* window);
+
+/// Shows or hides the top-level \a window by \a setVisible, the setVisible() of its base class. One
+/// that nobody placed is polished, laid out and placed by \a place first, before its native window
+/// is shown: left to itself, a window manager may put it anywhere. So placed, it counts as not moved,
+/// and is placed anew at its next opening, unless it was moved elsewhere while it was being shown.
+void SetVisiblePlacedFirst(QWidget* window, bool visible, const std::function<void()>& place,
+                           const std::function<void(bool)>& setVisible);
 
 } // namespace YVGUI

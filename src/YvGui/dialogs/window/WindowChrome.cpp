@@ -6,9 +6,7 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QDialog>
-#include <QLayout>
 #include <QPainter>
-#include <QPointer>
 
 namespace YVGUI {
 
@@ -45,18 +43,9 @@ void PaintSeparator(QWidget* widget, const QRect& area, int y)
 
 void SetFramelessVisible(QDialog* dialog, bool visible)
 {
-    const bool place = visible && dialog->isWindow() && !dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved);
-    if (place) {
-        dialog->ensurePolished();
-        if (QLayout* layout = dialog->layout())
-            layout->activate();
-        CentreDialogOverParentWindow(dialog);
-    }
-
-    const QPointer<QDialog> alive(dialog);
-    dialog->QDialog::setVisible(visible);
-    if (place && alive)
-        dialog->setAttribute(Qt::WA_Moved, false);
+    SetVisiblePlacedFirst(
+        dialog, visible, [dialog] { CentreDialogOverParentWindow(dialog); },
+        [dialog](bool shown) { dialog->QDialog::setVisible(shown); });
 }
 
 } // namespace YVGUI
