@@ -18,8 +18,12 @@ constexpr int kAcross = 6;
 QVector<QRgb> Profile(const QImage& image, const QRect& rect, const QPoint& side)
 {
     const QPoint middle = rect.center();
-    QPoint edge(side.x() < 0 ? rect.left() : side.x() > 0 ? rect.right() : middle.x(),
-                side.y() < 0 ? rect.top() : side.y() > 0 ? rect.bottom() : middle.y());
+    QPoint edge(side.x() < 0   ? rect.left()
+                : side.x() > 0 ? rect.right()
+                               : middle.x(),
+                side.y() < 0   ? rect.top()
+                : side.y() > 0 ? rect.bottom()
+                               : middle.y());
     QVector<QRgb> colours;
     for (int step = -kAcross / 2; step < kAcross / 2; ++step)
         colours << image.pixel(edge - side * step);
