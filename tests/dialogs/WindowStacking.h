@@ -2,9 +2,9 @@
 
 #pragma once
 
+#include "RealInput.h"
 #include "ServerWindows.h"
 
-#include <QProcess>
 #include <QTest>
 #include <QVector>
 #include <QWidget>
@@ -66,10 +66,7 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
 inline void ClickAt(const QPoint& global)
 {
     const QPoint onServer = ToServerPixels(global);
-    const QStringList arguments{"mousemove", QString::number(onServer.x()), QString::number(onServer.y()), "click",
-                                "1"};
-    if (QProcess::execute("xdotool", arguments) != 0)
-        qFatal("xdotool failed");
+    Xdotool({"mousemove", QString::number(onServer.x()), QString::number(onServer.y()), "click", "1"});
 }
 
 } // namespace Test

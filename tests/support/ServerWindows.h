@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include <QGuiApplication>
+#include "ServerPixels.h"
+
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -38,37 +38,6 @@ inline QPoint ServerOrigin(const QWidget& window)
             x, xcb_translate_coordinates(x, xcb_window_t(window.winId()), RootWindow(x), 0, 0), nullptr),
         free);
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint(-1, -1);
-}
-
-/// The screen whose device pixels hold \a point of the X server; the primary one if none does.
-inline const QScreen* ScreenOfServerPoint(const QPoint& point)
-{
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        const QRect logical = screen->geometry();
-        if (QRect(logical.topLeft(), logical.size() * screen->devicePixelRatio()).contains(point))
-            return screen;
-    }
-    return QGuiApplication::primaryScreen();
-}
-
-/// \a point of the X server in Qt's coordinates. Each screen keeps its top-left corner, and the rest
-/// of it shrinks towards that corner by the screen's own factor.
-inline QPoint FromServerPixels(const QPoint& point)
-{
-    const QScreen* screen = ScreenOfServerPoint(point);
-    const QPoint corner = screen->geometry().topLeft();
-    return corner + (point - corner) / screen->devicePixelRatio();
-}
-
-/// \a point in Qt's coordinates as the X server counts it.
-inline QPoint ToServerPixels(const QPoint& point)
-{
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QPoint corner = screen->geometry().topLeft();
-    return corner + (point - corner) * screen->devicePixelRatio();
 }
 
 /// Where the X server has \a window, in Qt's coordinates.
