@@ -44,6 +44,13 @@ inline void RealClick(const QWidget* widget, const QPoint& local)
     Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
+/// Asks the window manager to move the top-level \a window to \a nativePoint, in the X server's pixels.
+inline void RealMove(const QWidget& window, const QPoint& nativePoint)
+{
+    Xdotool({"windowmove", QString::number(window.winId()), QString::number(nativePoint.x()),
+             QString::number(nativePoint.y())});
+}
+
 /// Shows \a window and waits until it has the keyboard of the X server.
 inline bool ShowActive(QWidget& window)
 {
