@@ -18,9 +18,8 @@ namespace Test {
 /// The managed windows as the window manager stacks them, the lowest first.
 inline QVector<WId> StackingOrder()
 {
-    const ServerConnection connection = ConnectToServer();
-    xcb_connection_t* x = connection.get();
-    const xcb_window_t root = RootWindow(x);
+    xcb_connection_t* x = Server();
+    const xcb_window_t root = QX11Info::appRootWindow();
 
     constexpr char kName[] = "_NET_CLIENT_LIST_STACKING";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(

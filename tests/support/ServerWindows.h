@@ -6,6 +6,8 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
+#include <QX11Info>
 
 #include <xcb/xcb.h>
 
@@ -14,28 +16,23 @@
 
 namespace Test {
 
-/// A connection of the test's own, so that nothing that Qt has queued on its own comes in between.
-using ServerConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-inline ServerConnection ConnectToServer()
+/// Qt's own connection to the X server, on which a question comes after all that Qt has asked
+/// before, such as making the window in question.
+inline xcb_connection_t* Server()
 {
-    return {xcb_connect(nullptr, nullptr), xcb_disconnect};
-}
-
-inline xcb_window_t RootWindow(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return QX11Info::connection();
 }
 
 /// Where the X server has the top-left corner of the inside of \a window, in the server's pixels,
 /// which are the screen's device pixels; (-1, -1) where the server knows no such window.
 inline QPoint ServerOrigin(const QWidget& window)
 {
-    const ServerConnection connection = ConnectToServer();
-    xcb_connection_t* x = connection.get();
+    // Qt may make the window's native window anew, such as for another visual, without telling the widget.
+    const WId id = window.windowHandle() ? window.windowHandle()->winId() : window.winId();
+    xcb_connection_t* x = Server();
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
         xcb_translate_coordinates_reply(
-            x, xcb_translate_coordinates(x, xcb_window_t(window.winId()), RootWindow(x), 0, 0), nullptr),
+            x, xcb_translate_coordinates(x, xcb_window_t(id), QX11Info::appRootWindow(), 0, 0), nullptr),
         free);
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint(-1, -1);
 }

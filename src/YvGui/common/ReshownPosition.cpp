@@ -4,8 +4,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace YVGUI {
 
@@ -18,26 +18,27 @@ public:
         : QObject(window)
         , m_window(window)
     {
-        window->installEventFilter(this);
         // Removed by the base's destructor.
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::WinIdChange)
-            m_notices.Restart();
-        return false;
-    }
-
     bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
     {
-        m_notices.Read(m_window->internalWinId(), eventType, message);
+        const QWindow* handle = m_window->windowHandle();
+        if (!handle || !handle->handle())
+            return false;
+        // Qt may make the native window anew, such as for another visual, without telling the widget.
+        if (const WId id = handle->winId(); id != m_native) {
+            m_native = id;
+            m_notices.Restart();
+        }
+        m_notices.Read(m_native, eventType, message);
         return false;
     }
 
 private:
     QWidget* const m_window;
+    WId m_native = 0;
     WindowOriginNotices m_notices;
 };
 
