@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "ServerPixels.h"
+
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
-#include <qpa/qplatformscreen.h>
 
 namespace Test {
 
@@ -31,27 +31,10 @@ inline void RealType(const QString& text)
     Xdotool({"type", "--delay", "30", text});
 }
 
-/// Where the global point \a global of \a screen lies in the X server's pixels. Qt scales each
-/// screen about its own top-left corner, which stands where the server has it; on a desktop of
-/// screens with different scales the two origins part.
-inline QPoint NativePoint(const QScreen* screen, const QPoint& global)
-{
-    const QPoint native = screen->handle()->geometry().topLeft();
-    return native + (global - screen->geometry().topLeft()) * screen->devicePixelRatio();
-}
-
-/// The same on the screen that holds \a global.
-inline QPoint NativePoint(const QPoint& global)
-{
-    const QScreen* screen = QGuiApplication::screenAt(global);
-    return NativePoint(screen ? screen : QGuiApplication::primaryScreen(), global);
-}
-
-/// Where \a local of \a widget lies in the X server's pixels, on the screen by which Qt maps its
-/// window, even where the window reaches onto another.
+/// Where \a local of \a widget lies in the X server's pixels.
 inline QPoint NativePoint(const QWidget* widget, const QPoint& local)
 {
-    return NativePoint(widget->screen(), widget->mapToGlobal(local));
+    return ToServerPixels(widget->mapToGlobal(local));
 }
 
 /// Moves the pointer to the X server's point \a native, then does \a then ("click 1").
@@ -64,13 +47,6 @@ inline void PointAtNative(const QPoint& native, const QStringList& then = {})
 inline void RealClick(const QWidget* widget, const QPoint& local)
 {
     PointAtNative(NativePoint(widget, local), {"click", "1"});
-}
-
-/// A real click at the global point \a global, which the window manager sees and answers by
-/// raising the window under the pointer.
-inline void ClickAt(const QPoint& global)
-{
-    PointAtNative(NativePoint(global), {"click", "1"});
 }
 
 /// Asks the window manager to move the top-level \a window to \a nativePoint, in the X server's pixels.

@@ -20,7 +20,7 @@ void Input(const QString& command)
 
 void MovePointer(const QPoint& global)
 {
-    PointAtNative(NativePoint(global));
+    PointAtNative(ToServerPixels(global));
 }
 
 void ShowAt(QWidget& window, const QPoint& position)

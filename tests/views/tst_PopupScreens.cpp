@@ -147,7 +147,7 @@ struct Host
         } else {
             const QList<QScreen*> screens = QGuiApplication::screens();
             const QScreen* other = screens.at(screens.indexOf(control->screen()) == 0 ? 1 : 0);
-            PointAtNative(NativePoint(other, other->geometry().center()));
+            PointAtNative(ToServerPixels(other->geometry().center()));
             control->setFocus();
             RealKeys(keys);
         }
