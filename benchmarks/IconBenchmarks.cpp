@@ -77,8 +77,8 @@ double HitsAtTwoAgainstOne()
     return Time(hits(2)) / Time(hits(1));
 }
 
-const Registration making("theme", "Icon cache: drawing every skin icon, recoloured, at scale 2 against 1",
-                          AtMost(4), MakingAtTwoAgainstOne);
+const Registration making("theme", "Icon cache: drawing every skin icon, recoloured, at scale 2 against 1", AtMost(4),
+                          MakingAtTwoAgainstOne);
 const Registration memory("theme", "Icon cache: the memory of every skin icon at scale 2 against 1", AtMost(4.2),
                           MemoryAtTwoAgainstOne);
 // The cache keeps 8 MiB of pictures at scale 1 and 32 MiB at 2, so that all of them fit at either.

@@ -137,8 +137,8 @@ private slots:
         QFETCH(MakePixmap, make);
         QFETCH(bool, resource);
 
-        const QString path =
-            resource ? QStringLiteral(":/Style/public/16_input_arrow_up_m.svg") : Fixture("board.svg", Checkerboard(m_ratio));
+        const QString path = resource ? QStringLiteral(":/Style/public/16_input_arrow_up_m.svg")
+                                      : Fixture("board.svg", Checkerboard(m_ratio));
         const QPixmap pixmap = make(path);
         const QSize own = QSvgRenderer(path).defaultSize();
         QCOMPARE(pixmap.devicePixelRatio(), m_ratio);
@@ -214,11 +214,11 @@ private slots:
         QCOMPARE(with.size(), QSize(32, 32) * m_ratio);
         const QRect icon = Difference(without, with);
         QVERIFY(!icon.isEmpty());
-        QVERIFY2(icon.width() <= qCeil(kSide * m_ratio) && icon.height() <= qCeil(kSide * m_ratio),
-                 qPrintable(QStringLiteral("The icon covers %1 x %2 device pixels").arg(icon.width()).arg(icon.height())));
+        QVERIFY2(
+            icon.width() <= qCeil(kSide * m_ratio) && icon.height() <= qCeil(kSide * m_ratio),
+            qPrintable(QStringLiteral("The icon covers %1 x %2 device pixels").arg(icon.width()).arg(icon.height())));
         if (m_ratio > 1) {
-            QVERIFY2(FinerDetail(with, icon, m_ratio) > kSide * kSide / 4,
-                     "The icon is its nominal size enlarged");
+            QVERIFY2(FinerDetail(with, icon, m_ratio) > kSide * kSide / 4, "The icon is its nominal size enlarged");
         }
     }
 };
