@@ -29,7 +29,9 @@ bool IsSeeThrough(const QWidget* widget);
 
 /// Cuts \a widget to \a outline, in its own coordinates, if it is an opaque window, so that what
 /// lies around the outline shows through as on a translucent background; otherwise leaves it whole.
-/// The cut has hard edges and includes the pixels on the outline.
+/// The cut keeps the device pixels that the outline covers by half or more when it is filled and
+/// stroked one logical pixel wide with antialiasing, as the window paints it, so that it fits the
+/// painted shape at every scale. It holds when the window is made anew or changes screens.
 void CutToOutline(QWidget* widget, const QPainterPath& outline);
 
 /// Cuts \a widget to the set pixels of \a shape if it is an opaque window; otherwise leaves it whole.
@@ -40,7 +42,8 @@ void CutToShape(QWidget* widget, const QBitmap& shape);
 /// Paints nothing on a widget that IsSeeThrough().
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border);
 
-/// Keeps \a window cut to its rectangle with corners of \a radius as it resizes, if it is opaque:
+/// Keeps \a window cut to its rectangle with corners of \a radius, the outer edge of a border that a
+/// style sheet draws with that radius, as it resizes, if it is opaque:
 /// for a window whose skin rounds its corners. With \a part, a child of the window, the cut
 /// follows the rectangle of that child instead. Does nothing to a translucent window. A second call
 /// replaces the radius and the part.
