@@ -110,8 +110,10 @@ QDialog* MakeNotice(Page& page)
 
 QDialog* MakeQtMessageBox(Page& page)
 {
-    return new QMessageBox(QMessageBox::Warning, "Storage", "Disk 3 is almost full.",
-                           QMessageBox::Ok | QMessageBox::Ignore, &page);
+    auto* box = new QMessageBox(QMessageBox::Warning, "Storage", "Disk 3 is almost full.",
+                                QMessageBox::Ok | QMessageBox::Ignore, &page);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
 }
 
 QDialog* MakeQtInputDialog(Page& page)
