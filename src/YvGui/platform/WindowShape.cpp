@@ -62,8 +62,7 @@ bool ClearNativeShape(const QWindow* window)
     xcb_connection_t* connection = ShapingConnection(window);
     if (!connection)
         return false;
-    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window->winId()), 0, 0,
-                   XCB_NONE);
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window->winId()), 0, 0, XCB_NONE);
     xcb_flush(connection);
     return true;
 }
