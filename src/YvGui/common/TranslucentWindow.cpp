@@ -119,7 +119,7 @@ private:
 /// Cuts \a widget to \a pixels if it is an opaque window; otherwise leaves it whole.
 void CutToPixels(QWidget* widget, DevicePixels pixels)
 {
-    if (IsSeeThrough(widget) || widget->size().isEmpty()) {
+    if (IsTranslucent(widget) || widget->size().isEmpty()) {
         widget->clearMask();
         ClearNativeShape(widget->windowHandle());
         delete widget->findChild<OutlineCut*>(QLatin1String(kOutlineCutName), Qt::FindDirectChildrenOnly);
@@ -181,25 +181,20 @@ private:
 
 } // namespace
 
-bool TranslucentWindowsAvailable()
+bool MakeTranslucent(QWidget* window)
 {
-    return ShowsTranslucentWindows();
-}
-
-bool UseTranslucentBackground(QWidget* window)
-{
-    const bool translucent = !window->isWindow() || TranslucentWindowsAvailable();
+    const bool translucent = !window->isWindow() || ShowsTranslucentWindows();
     window->setAttribute(Qt::WA_TranslucentBackground, translucent);
     return translucent;
 }
 
 void SetUpRoundedWindow(QWidget* window, int radius)
 {
-    if (!UseTranslucentBackground(window))
+    if (!MakeTranslucent(window))
         KeepCutToRoundedRect(window, radius);
 }
 
-bool IsSeeThrough(const QWidget* widget)
+bool IsTranslucent(const QWidget* widget)
 {
     return !widget->isWindow() || widget->testAttribute(Qt::WA_TranslucentBackground);
 }
@@ -213,7 +208,7 @@ void CutToOutline(QWidget* widget, const QPainterPath& outline)
 
 void CutToShape(QWidget* widget, const QBitmap& shape)
 {
-    if (IsSeeThrough(widget)) {
+    if (IsTranslucent(widget)) {
         widget->clearMask();
         return;
     }
@@ -224,13 +219,13 @@ void CutToShape(QWidget* widget, const QBitmap& shape)
 
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border)
 {
-    if (!IsSeeThrough(widget))
+    if (!IsTranslucent(widget))
         painter.fillRect(widget->rect(), border);
 }
 
 void KeepCutToRoundedRect(QWidget* window, int radius, QWidget* part)
 {
-    if (IsSeeThrough(window))
+    if (IsTranslucent(window))
         return;
     auto* cut = static_cast<RoundedCut*>(
         window->findChild<QObject*>(QLatin1String(kRoundedCutName), Qt::FindDirectChildrenOnly));
