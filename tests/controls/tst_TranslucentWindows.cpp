@@ -344,7 +344,9 @@ private:
     {
         QFETCH(Opener, opener);
         Opened opened = (this->*opener)();
-        if (!QTest::qWaitFor([&] { return opened.window->isVisible(); }))
+        // As long as Show() waits, for a machine busy with other tests.
+        constexpr int kBusyMachineMs = 30000;
+        if (!QTest::qWaitFor([&] { return opened.window->isVisible(); }, kBusyMachineMs))
             qFatal("The window did not show");
         return opened;
     }
