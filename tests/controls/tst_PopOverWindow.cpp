@@ -1,11 +1,11 @@
 // Bubbles whose target's window the window manager moves, minimises or hides.
 
 #include "RealInput.h"
+#include "ServerWindows.h"
 #include "TestSupport.h"
 
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
 #include <YvGui/controls/popups/YvPopConfirm.h>
-#include <YvGui/platform/WindowOrigin_p.h>
 
 #include <QPushButton>
 
@@ -31,12 +31,6 @@ struct Stage
     QPushButton target{&window};
     QPushButton elsewhere{&window};
 };
-
-/// Where the X server has \a window, in its pixels.
-QPoint OnServer(const QWidget& window)
-{
-    return NativeWindowOrigin(window.windowHandle()).value_or(QPoint(-1, -1));
-}
 
 /// Whether \a point lies within \a tolerance pixels of \a expected on both axes.
 bool Near(const QPoint& point, const QPoint& expected, int tolerance)
@@ -86,7 +80,7 @@ private slots:
         YvPopOver* bubble = open(&stage.target);
         QVERIFY(QTest::qWaitForWindowExposed(bubble));
         const QPoint placement = bubble->pos() - stage.target.mapToGlobal(QPoint());
-        const QPoint onServer = OnServer(*bubble) - OnServer(stage.window);
+        const QPoint onServer = ServerOrigin(*bubble) - ServerOrigin(stage.window);
         // Qt's coordinates are the server's divided by the scale factor, so a move by an odd number
         // of the server's pixels lands half a pixel away at scale 2.
         const int tolerance = qCeil(bubble->devicePixelRatioF()) - 1;
@@ -96,10 +90,10 @@ private slots:
             RealMove(stage.window, to);
             QTRY_VERIFY(stage.window.pos() != from);
             QTRY_COMPARE(bubble->pos() - stage.target.mapToGlobal(QPoint()), placement);
-            QTRY_VERIFY2(Near(OnServer(*bubble) - OnServer(stage.window), onServer, tolerance),
+            QTRY_VERIFY2(Near(ServerOrigin(*bubble) - ServerOrigin(stage.window), onServer, tolerance),
                          qPrintable(QStringLiteral("%1, %2 from the window")
-                                        .arg(OnServer(*bubble).x() - OnServer(stage.window).x())
-                                        .arg(OnServer(*bubble).y() - OnServer(stage.window).y())));
+                                        .arg(ServerOrigin(*bubble).x() - ServerOrigin(stage.window).x())
+                                        .arg(ServerOrigin(*bubble).y() - ServerOrigin(stage.window).y())));
         }
         QVERIFY(bubble->isVisible());
         QCOMPARE(bubble->windowFlags(), Qt::ToolTip | Qt::FramelessWindowHint);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ServerPixels.h"
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -32,7 +34,7 @@ inline void RealType(const QString& text)
 /// Where \a local of \a widget lies in the X server's pixels.
 inline QPoint NativePoint(const QWidget* widget, const QPoint& local)
 {
-    return widget->mapToGlobal(local) * widget->devicePixelRatioF();
+    return ToServerPixels(widget->mapToGlobal(local));
 }
 
 /// Moves the pointer to \a local of \a widget and clicks the left button there.

@@ -31,14 +31,6 @@ enum class Kind {
     SingleCalendar
 };
 
-/// A real click at the global point \a at, which the X server takes in its screen's device pixels.
-void ClickOnScreen(const QPoint& at)
-{
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    const QPoint origin = screen->geometry().topLeft();
-    ClickAt(origin + (at - origin) * screen->devicePixelRatio());
-}
-
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
 struct Host
 {
@@ -106,7 +98,7 @@ struct Host
         Show(window);
         if (!QTest::qWaitFor([&] { return control->mapToGlobal(control->rect().bottomLeft()) == corner; }))
             qFatal("The window manager moved the window");
-        ClickOnScreen(control->mapToGlobal(click));
+        ClickAt(control->mapToGlobal(click));
         QWidget* popup = nullptr;
         if (!QTest::qWaitFor([&] { return (popup = OpenWindow()) != nullptr; }))
             qFatal("No pop-up opened");
@@ -225,8 +217,7 @@ private slots:
         t.Paint();
         QVERIFY(QTest::qWaitFor([&] { return header->mapToGlobal(local) == at; }));
 
-        ClickOnScreen(
-            header->mapToGlobal(chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20)));
+        ClickAt(header->mapToGlobal(chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20)));
         QWidget* popup = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
         QTRY_VERIFY2(

@@ -388,7 +388,7 @@ void YvDialog::SetBottomHeight(int height)
 
 void YvDialog::setVisible(bool visible)
 {
-    SetFramelessVisible(this, visible, [this] { adjustPosition(parentWidget()); });
+    SetFramelessVisible(this, visible);
 }
 
 int YvDialog::exec()
