@@ -1,3 +1,4 @@
+#include "ServerWindows.h"
 #include "TestSupport.h"
 
 #include <YvGui/common/TranslucentWindow_p.h>
@@ -6,7 +7,6 @@
 #include <YvGui/controls/popups/YvShadowMenu.h>
 #include <YvGui/controls/tips/YvTipLabel_p.h>
 #include <YvGui/platform/Compositing_p.h>
-#include <YvGui/platform/WindowOrigin_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 #include <YvGui/views/combos/YvComboBox.h>
 
@@ -181,9 +181,9 @@ bool IsBackdrop(QRgb pixel, int tolerance)
 QString OutlineMismatch(QWidget* window, const QPainterPath& shape)
 {
     const qreal ratio = window->devicePixelRatioF();
-    const std::optional<QPoint> origin = NativeWindowOrigin(window->windowHandle());
-    if (!origin)
-        return "The window has no native window";
+    const QPoint origin = ServerOrigin(*window);
+    if (origin == QPoint(-1, -1))
+        return "The X server knows no such window";
     const QImage expected = ExpectedPixels(window->size(), ratio, shape);
     const QImage screen =
         QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -193,7 +193,7 @@ QString OutlineMismatch(QWidget* window, const QPainterPath& shape)
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb want = expected.pixel(x, y);
-            const QRgb shown = screen.pixel(origin->x() + x, origin->y() + y);
+            const QRgb shown = screen.pixel(origin.x() + x, origin.y() + y);
             const bool fits =
                 want == qRgb(255, 255, 255)
                 || (want == qRgb(255, 0, 0) ? !IsBackdrop(shown, 8) && !IsBlack(shown) : IsBackdrop(shown, tolerance));
