@@ -15,6 +15,7 @@
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
+#include <YvGui/controls/popups/YvPopOver.h>
 #include <YvGui/controls/sliders/YvSliderWithoutNum.h>
 #include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 
@@ -295,6 +296,27 @@ private slots:
             QGuiApplication::screens().at(0)->availableGeometry().contains(popup->frameGeometry()),
             qPrintable(
                 QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+    }
+
+    void aPopOverAtACustomPointStaysOnThePointsScreen()
+    {
+        // Shown first on the left monitor, then at a point by the right monitor's right edge.
+        YvPopOver popOver;
+        popOver.GetCentralWidget()->setFixedSize(240, 80);
+        const QRect left = QGuiApplication::screens().at(0)->availableGeometry();
+        const QRect right = QGuiApplication::screens().at(1)->availableGeometry();
+        popOver.SetCustomPosition(left.center(), 8);
+        popOver.ShowPopOver(YvPopOver::Bottom);
+        QVERIFY(QTest::qWaitForWindowExposed(&popOver));
+
+        const QPoint point(right.x() + right.width() - 20, right.center().y());
+        popOver.SetCustomPosition(point, 8);
+        popOver.ShowPopOver(YvPopOver::Bottom);
+        QTRY_VERIFY2(right.contains(popOver.geometry()), qPrintable(QString("(%1, %2) %3 x %4")
+                                                                        .arg(popOver.x())
+                                                                        .arg(popOver.y())
+                                                                        .arg(popOver.width())
+                                                                        .arg(popOver.height())));
     }
 
     void notificationsGoToTheScreenNearestTheirAnchor()

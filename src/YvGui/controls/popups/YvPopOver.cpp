@@ -142,7 +142,9 @@ void YvPopOverPrivate::ShowAtCustomPoint()
 {
     m_owner->show();
 
-    const QRect area = QApplication::desktop()->availableGeometry(m_owner);
+    // The screen that holds the point, not the one the bubble was last shown on.
+    const QScreen* screen = QGuiApplication::screenAt(*m_customPoint);
+    const QRect area = screen ? screen->availableGeometry() : QApplication::desktop()->availableGeometry(m_owner);
     const int width = std::min(m_owner->width(), area.width());
     int x = m_customPoint->x() - width / 2;
     if (x < area.x())
