@@ -109,7 +109,7 @@ void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QColor color(m_data.nRed, m_data.nGreen, m_data.nBlue);
     // The cut leaves only the letters to be seen.
-    if (!IsSeeThrough(this)) {
+    if (!IsTranslucent(this)) {
         painter.fillRect(event->rect(), color);
         return;
     }
@@ -150,7 +150,7 @@ void YvWaterMarkWidget::PaintTiles(QPainter& painter, const QRect& area) const
 
 void YvWaterMarkWidget::UpdateCut()
 {
-    if (IsSeeThrough(this) || size().isEmpty()) {
+    if (IsTranslucent(this) || size().isEmpty()) {
         CutToShape(this, {});
         return;
     }
@@ -169,7 +169,7 @@ void YvWaterMarkWidget::FollowWindowType()
 {
     setWindowFlags(parentWidget()->isWindow() ? Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                                               : Qt::WindowFlags(Qt::FramelessWindowHint));
-    UseTranslucentBackground(this);
+    MakeTranslucent(this);
     UpdateCut();
 }
 

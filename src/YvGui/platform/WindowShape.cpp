@@ -1,0 +1,97 @@
+#include <YvGui/platform/WindowShape_p.h>
+
+#include <QVector>
+#include <QWindow>
+#include <QX11Info>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace YVGUI {
+
+namespace {
+
+template<typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+/// The connection, if \a window has a native window and HasNativeShapes().
+xcb_connection_t* ShapingConnection(const QWindow* window)
+{
+    return window && window->handle() && HasNativeShapes() ? QX11Info::connection() : nullptr;
+}
+
+xcb_rectangle_t ToXcb(const QRect& rect)
+{
+    constexpr int kMax = std::numeric_limits<int16_t>::max();
+    return {int16_t(qBound(-kMax, rect.x(), kMax)), int16_t(qBound(-kMax, rect.y(), kMax)),
+            uint16_t(qBound(0, rect.width(), kMax)), uint16_t(qBound(0, rect.height(), kMax))};
+}
+
+} // namespace
+
+bool HasNativeShapes()
+{
+    if (!QX11Info::isPlatformX11())
+        return false;
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(QX11Info::connection(), &xcb_shape_id);
+    return shape && shape->present;
+}
+
+bool SetNativeShape(const QWindow* window, const QRegion& region)
+{
+    xcb_connection_t* connection = ShapingConnection(window);
+    if (!connection)
+        return false;
+
+    QVector<xcb_rectangle_t> rectangles;
+    rectangles.reserve(region.rectCount());
+    for (const QRect& rect : region)
+        rectangles.append(ToXcb(rect));
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         xcb_window_t(window->winId()), 0, 0, uint32_t(rectangles.size()), rectangles.constData());
+    xcb_flush(connection);
+    return true;
+}
+
+bool ClearNativeShape(const QWindow* window)
+{
+    xcb_connection_t* connection = ShapingConnection(window);
+    if (!connection)
+        return false;
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window->winId()), 0, 0, XCB_NONE);
+    xcb_flush(connection);
+    return true;
+}
+
+std::optional<QRegion> NativeShape(const QWindow* window)
+{
+    xcb_connection_t* connection = ShapingConnection(window);
+    if (!connection)
+        return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+
+    const ReplyPointer<xcb_shape_query_extents_reply_t> extents(
+        xcb_shape_query_extents_reply(connection, xcb_shape_query_extents(connection, id), nullptr), std::free);
+    if (!extents || !extents->bounding_shaped)
+        return std::nullopt;
+
+    const ReplyPointer<xcb_shape_get_rectangles_reply_t> reply(
+        xcb_shape_get_rectangles_reply(connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING),
+                                       nullptr),
+        std::free);
+    if (!reply)
+        return std::nullopt;
+    QVector<QRect> rects;
+    const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+        rects.append(QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height));
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    return region;
+}
+
+} // namespace YVGUI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRegion>
+
+#include <optional>
+
+class QWindow;
+
+namespace YVGUI {
+
+/// Whether SetNativeShape() can shape windows here: on X11 with the shape extension.
+bool HasNativeShapes();
+
+/// Cuts the native window of \a window to \a region, in the window's own device pixels as the X
+/// server counts them, which Qt's masks cannot address on a scaled screen. An empty region shows
+/// nothing of the window. False, and nothing done, for a window with no native window yet and
+/// without HasNativeShapes().
+bool SetNativeShape(const QWindow* window, const QRegion& region);
+
+/// Makes the native window of \a window whole again. False where SetNativeShape() would be.
+bool ClearNativeShape(const QWindow* window);
+
+/// The shape of the native window of \a window, in its device pixels; nothing if it is whole, has
+/// no native window yet, or the platform has no shapes.
+std::optional<QRegion> NativeShape(const QWindow* window);
+
+} // namespace YVGUI
