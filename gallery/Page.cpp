@@ -55,8 +55,14 @@ void Section::AddRow(const QString& caption, const QList<QWidget*>& widgets)
         m_grid->addLayout(row, AddCaption(caption), 1);
 
     row->setSpacing(12);
-    for (QWidget* widget : widgets)
+    // Tab goes along the row as it reads, whatever order its widgets were made in.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
         row->addWidget(widget);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
     row->addStretch(1);
 }
 

@@ -25,7 +25,7 @@ class Section : public QFrame
 public:
     Section(const QString& title, const QString& note, QWidget* parent);
 
-    /// Adds \a widgets side by side at their own sizes, after \a caption.
+    /// Adds \a widgets side by side at their own sizes, after \a caption; Tab takes them in this order.
     void AddRow(const QString& caption, const QList<QWidget*>& widgets);
     /// Adds \a widget across the whole card or, with a \a caption, across the room after it.
     void AddWidget(QWidget* widget, const QString& caption = {});

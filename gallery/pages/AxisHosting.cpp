@@ -28,9 +28,9 @@ void Follow(YvTimeAxisKp* leader, YvTimeAxisKp* other)
 
 } // namespace
 
-YvGhostButton* MakeToolButton(const QString& toolTip, const char* icon)
+YvGhostButton* MakeToolButton(QWidget* parent, const QString& toolTip, const char* icon)
 {
-    auto* button = new YvGhostButton;
+    auto* button = new YvGhostButton(parent);
     button->setToolTip(toolTip);
     button->SetBackgroundImage(Icon(icon));
     button->SetSquareSize(false);

@@ -10,8 +10,9 @@ class QBoxLayout;
 /// What a host does around its time axes.
 namespace Gallery {
 
-/// A square button of a playback tool bar.
-YVGUI::YvGhostButton* MakeToolButton(const QString& toolTip, const char* icon);
+/// A square button of a playback tool bar, a child of \a parent from the start so that Tab reaches it
+/// in the order it was made.
+YVGUI::YvGhostButton* MakeToolButton(QWidget* parent, const QString& toolTip, const char* icon);
 
 /// Appends the colours and names of the kinds of recording.
 void AddLegend(QBoxLayout* row);

@@ -330,6 +330,10 @@ private slots:
             Show(dialog);
             QCOMPARE(Child(dialog, "OkButton")->x() > Child(dialog, "CancelButton")->x(), okOnRight);
             QVERIFY(Child(dialog, "OtherButton")->x() < Child(dialog, okOnRight ? "CancelButton" : "OkButton")->x());
+            // Tab walks the row as it reads.
+            QWidget* left = Child(dialog, okOnRight ? "CancelButton" : "OkButton");
+            QCOMPARE(Child(dialog, "OtherButton")->nextInFocusChain(), left);
+            QCOMPARE(left->nextInFocusChain(), Child(dialog, okOnRight ? "OkButton" : "CancelButton"));
 
             QString clicks;
             connect(&dialog, &YvCustomDialog::SignalOkButtonClicked, this, [&] { clicks += "ok "; });

@@ -115,7 +115,41 @@ private slots:
         QTRY_COMPARE(LeftBehind(before), "");
     }
 
+    /// Tab walks each row of controls as it reads, left to right.
+    void tabsAlongEachRowInReadingOrder()
+    {
+        const auto page = OpenPage();
+        QStringList backwards;
+        const QWidget* previous = nullptr;
+        for (QWidget* widget = page->nextInFocusChain(); widget != page.get(); widget = widget->nextInFocusChain()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(page.get()) || !widget->isEnabled())
+                continue;
+            if (previous && previous->parentWidget() == widget->parentWidget() && SameRow(*previous, *widget)
+                && widget->x() < previous->x())
+                backwards << Describe(*previous) + " before " + Describe(*widget);
+            previous = widget;
+        }
+        QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join("; ")));
+    }
+
 private:
+    static bool SameRow(const QWidget& one, const QWidget& other)
+    {
+        const int gap = qAbs(one.geometry().center().y() - other.geometry().center().y());
+        return gap * 2 < qMin(one.height(), other.height());
+    }
+
+    static QString Describe(const QWidget& widget)
+    {
+        QString text = widget.property("text").toString();
+        if (text.isEmpty())
+            text = widget.objectName();
+        return QString("%1 \"%2\" at %3,%4")
+            .arg(widget.metaObject()->className(), text)
+            .arg(widget.x())
+            .arg(widget.y());
+    }
+
     static QString LeftBehind(const QWidgetList& before)
     {
         // Windows that are made once and then shared by all.

@@ -46,6 +46,9 @@ QList<QWidget*> MakeStates(Page& page, const QString& text, const char* icon)
         return button;
     };
 
+    // Made in the order they stand, which Tab follows.
+    auto* plain = MakeButton<Button>(page, text);
+    auto* iconed = withIcon();
     auto* checked = withIcon();
     checked->setCheckable(true);
     checked->setChecked(true);
@@ -58,7 +61,7 @@ QList<QWidget*> MakeStates(Page& page, const QString& text, const char* icon)
     page.MarkAnimated(loading);
     QObject::connect(loading, &QPushButton::clicked, loading, [=] { loading->SetLoadStaus(!loading->GetLoadStaus()); });
 
-    const QList<QWidget*> buttons{MakeButton<Button>(page, text), withIcon(), checked, disabled, loading};
+    const QList<QWidget*> buttons{plain, iconed, checked, disabled, loading};
     for (QWidget* button : buttons)
         button->setFixedWidth(112);
     return buttons;

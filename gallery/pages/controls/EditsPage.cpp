@@ -49,8 +49,10 @@ void AddLineEdits(Page& page)
     Section* section =
         page.AddSection("Line edits", "Break a rule to see its message. The clear button shows under the pointer.");
 
+    // Made in the order they stand, which Tab follows.
+    auto* empty = MakeEdit(page, "Camera name");
     auto* filled = MakeEdit(page, "Camera name", "Loading dock, east");
-    section->AddRow("Empty and filled", {MakeEdit(page, "Camera name"), filled});
+    section->AddRow("Empty and filled", {empty, filled});
 
     auto* readOnly = MakeEdit(page, "Serial number", "7K04-22A9-0153");
     readOnly->setReadOnly(true);

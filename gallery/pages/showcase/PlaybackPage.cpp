@@ -229,7 +229,7 @@ QLayout* PlaybackScreen::MakeToolBar()
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
     const auto add = [this, bar](const char* toolTip, const char* icon, const std::function<void()>& action) {
-        YvGhostButton* button = MakeToolButton(toolTip, icon);
+        YvGhostButton* button = MakeToolButton(this, toolTip, icon);
         connect(button, &QPushButton::clicked, this, action);
         bar->addWidget(button);
         return button;

@@ -111,7 +111,7 @@ QHBoxLayout* PlaybackDesk::MakeToolBar(ModeType_e lastMode)
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
     const auto addButton = [&](const QString& toolTip, const char* icon) {
-        YvGhostButton* button = MakeToolButton(toolTip, icon);
+        YvGhostButton* button = MakeToolButton(this, toolTip, icon);
         bar->addWidget(button);
         return button;
     };

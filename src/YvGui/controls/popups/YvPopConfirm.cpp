@@ -71,13 +71,14 @@ void YvPopConfirmPrivate::SetupUi(QWidget* center)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(kButtonSpacing);
     buttonRow->addStretch();
-    AddInOkCancelOrder(buttonRow, {m_ok, m_errorOk}, m_cancel);
 
     auto* layout = new QVBoxLayout(center);
     layout->setContentsMargins({});
     layout->setSpacing(kButtonSpacing);
     layout->addLayout(topRow);
     layout->addLayout(buttonRow);
+    // Placed once the row is on the window, so that Tab can take them in their order.
+    AddInOkCancelOrder(buttonRow, {m_ok, m_errorOk}, m_cancel);
 }
 
 YvPopConfirm::YvPopConfirm(QWidget* parent)

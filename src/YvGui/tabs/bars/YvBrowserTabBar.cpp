@@ -61,6 +61,8 @@ public:
     void ShowButtonAt(QWidget* button, int x) const;
     void LayOutShrinking();
     void LayOutOverflowing();
+    /// Tab takes \a widgets in this order, the order they stand in.
+    static void ChainFocus(const QWidgetList& widgets);
     void FillMoreMenu();
 
     YvBrowserTabBar* const m_bar;
@@ -185,14 +187,19 @@ void YvBrowserTabBarPrivate::LayOutShrinking()
     const int width = row.ShrunkWidth(m_bar->width() - kShrinkMargin - buttonRoom);
 
     int x = 0;
+    QWidgetList focusChain;
     for (YvBrowserTab* tab : m_tabs) {
         tab->setFixedWidth(width);
         tab->move(x, TabTop());
         tab->show();
         x += width + row.gap;
+        focusChain << tab;
     }
-    if (m_shrinkNewButton)
+    if (m_shrinkNewButton) {
         ShowButtonAt(m_shrinkNewButton, x + kShrinkButtonGap);
+        focusChain << m_shrinkNewButton;
+    }
+    ChainFocus(focusChain);
 }
 
 void YvBrowserTabBarPrivate::LayOutOverflowing()
@@ -229,8 +236,13 @@ void YvBrowserTabBarPrivate::LayOutOverflowing()
         ShowButtonAt(m_overflowNewButton, x + kOverflowButtonGap);
         focusChain << m_overflowNewButton;
     }
-    for (int i = 1; i < focusChain.size(); ++i)
-        QWidget::setTabOrder(focusChain.at(i - 1), focusChain.at(i));
+    ChainFocus(focusChain);
+}
+
+void YvBrowserTabBarPrivate::ChainFocus(const QWidgetList& widgets)
+{
+    for (int i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
 }
 
 void YvBrowserTabBarPrivate::FillMoreMenu()
