@@ -25,6 +25,14 @@ add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-Wall -Wextra $<$<BOOL:${YVGUI_WERROR}>:-Werror>)
 
+    # A library or plugin that uses a symbol of a library it does not name fails to link, rather
+    # than load only where some other library happens to bring that one in.
+    # (Clang's sanitizers leave their run time to the executable.)
+    if(NOT (YVGUI_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+        string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+        string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--no-undefined")
+    endif()
+
     find_program(YVGUI_MOLD mold)
     if(YVGUI_MOLD)
         add_link_options(-fuse-ld=mold)

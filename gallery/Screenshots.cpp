@@ -97,7 +97,10 @@ public:
             }
         }
 
-        picture.image = QImage(picture.area.size(), QImage::Format_ARGB32_Premultiplied);
+        // In device pixels, as the windows' own pictures are, so that scaled drawing shows.
+        const qreal ratio = base.devicePixelRatioF();
+        picture.image = QImage(picture.area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.image.setDevicePixelRatio(ratio);
         picture.image.fill(Qt::transparent);
         QPainter painter(&picture.image);
         painter.translate(-picture.area.topLeft());

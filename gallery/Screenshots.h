@@ -25,6 +25,7 @@ struct ShotWindow
 struct ShotPicture
 {
     QString name;
+    /// In the screen's device pixels, with their ratio to the logical ones.
     QImage image;
     /// Where the image lies on the screen: over the gallery and whatever stands out of it.
     QRect area;

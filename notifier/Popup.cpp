@@ -1,6 +1,7 @@
 #include "Popup.h"
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
 
@@ -29,18 +30,29 @@ constexpr int kDetailLines = 2;
 /// More than fits any label, yet little enough to lay out at once.
 constexpr int kLongestText = 2000;
 
+QString Normalized(const QString& text)
+{
+    return text.left(kLongestText).trimmed().replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+/// Lays out \a text as a label of the toast breaks it: at words, and within a word that is too long.
+void StartLayout(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+}
+
 /// \a text broken into at most \a maximumLines lines, the last of them elided. Unlike a label's
 /// own wrapping, this also breaks a word that is too long.
 QString Wrapped(QString text, const QFont& font, int maximumLines, Qt::TextElideMode elision)
 {
-    text = text.left(kLongestText).trimmed().replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text = Normalized(text);
     QTextLayout layout(text, font);
-    layout.setTextOption(option);
+    StartLayout(layout);
 
     QStringList lines;
-    layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(kTextWidth);
         if (lines.size() == maximumLines - 1) {
@@ -51,6 +63,19 @@ QString Wrapped(QString text, const QFont& font, int maximumLines, Qt::TextElide
     }
     layout.endLayout();
     return lines.join(QLatin1Char('\n'));
+}
+
+/// \a text as its first line in \a font and the rest.
+std::pair<QString, QString> SplitFirstLine(QString text, const QFont& font)
+{
+    text = Normalized(text);
+    QTextLayout layout(text, font);
+    StartLayout(layout);
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kTextWidth);
+    const int end = line.textStart() + line.textLength();
+    layout.endLayout();
+    return {text.left(end).trimmed(), text.mid(end).trimmed()};
 }
 
 } // namespace
@@ -83,10 +108,23 @@ QLayout* Popup::MakeTexts()
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, kLineSpacing, 0, 0);
     column->setSpacing(kLineSpacing);
-    if (!m_content.title.isEmpty())
+    if (!m_content.title.isEmpty()) {
         column->addWidget(MakeLabel("title", m_content.title, 1, Qt::ElideRight));
-    if (!m_content.text.isEmpty())
-        column->addWidget(MakeLabel("text", m_content.text, kTextLines, Qt::ElideRight));
+        if (!m_content.text.isEmpty())
+            column->addWidget(MakeLabel("text", m_content.text, kTextLines, Qt::ElideRight));
+    } else if (!m_content.text.isEmpty()) {
+        // Without a title, the first line of the text leads in the title's weight, as on every other toast.
+        QLabel* lead = MakeLabel("title", {}, 1, Qt::ElideRight);
+        const auto [first, rest] = SplitFirstLine(m_content.text, lead->font());
+        lead->setText(first);
+        column->addWidget(lead);
+        if (!rest.isEmpty()) {
+            QLabel* more = MakeLabel("text", rest, kTextLines - 1, Qt::ElideRight);
+            if (!more->toolTip().isEmpty())
+                more->setToolTip(Qt::convertFromPlainText(m_content.text.left(kLongestText), Qt::WhiteSpaceNormal));
+            column->addWidget(more);
+        }
+    }
     if (!m_content.detail.isEmpty()) {
         column->addWidget(m_content.detailIsPath ? MakeLabel("detail", m_content.detail, 1, Qt::ElideMiddle)
                                                  : MakeLabel("detail", m_content.detail, kDetailLines, Qt::ElideRight));
@@ -116,7 +154,7 @@ QWidget* Popup::MakeActionButton()
     button->ensurePolished();
     const QString label = m_content.action->label.left(kLongestText).simplified();
     button->setText(
-        button->fontMetrics().elidedText(label, Qt::ElideRight, kTextWidth - kButtonPadding).replace('&', "&&"));
+        DoubleAmpersands(button->fontMetrics().elidedText(label, Qt::ElideRight, kTextWidth - kButtonPadding)));
     button->SetDefaultMinWidth(true);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, &Popup::Act);

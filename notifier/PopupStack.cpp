@@ -2,7 +2,8 @@
 
 #include "Popup.h"
 
-#include <QGuiApplication>
+#include <YvGui/theme/services/Screens_p.h>
+
 #include <QScreen>
 
 #include <algorithm>
@@ -66,8 +67,9 @@ void PopupStack::SetGrowsUpwards(bool upwards)
 QRect PopupStack::WorkArea() const
 {
     // The anchor itself lies just outside a window that fills its screen.
-    const QScreen* screen = QGuiApplication::screenAt(m_anchor - QPoint(kInset, 0));
-    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    // One beyond the desktop's edge, where the host window runs past it, takes the nearest screen.
+    const QScreen* screen = YVGUI::ScreenNearest(m_anchor - QPoint(kInset, 0));
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void PopupStack::Remove(Popup* popup)

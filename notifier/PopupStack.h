@@ -27,7 +27,7 @@ public:
     /// \a anchor is on the right edge of the host's window, in screen coordinates.
     void SetAnchor(const QPoint& anchor);
     void SetGrowsUpwards(bool upwards);
-    /// The work area of the screen that the anchor is on, or else of the primary screen.
+    /// The work area of the screen that the anchor is on, or else of the one nearest to it.
     QRect WorkArea() const;
 
 signals:

@@ -20,9 +20,10 @@ constexpr Rhythm kRhythms[] = {{420, 45}, {22, 110}, {10, 420}};
 
 const std::vector<RecordKind>& RecordKinds()
 {
-    static const std::vector<RecordKind> kinds{{0, "Scheduled", QColor(56, 128, 255, 125)},
-                                               {1, "Motion", QColor(46, 204, 150, 175)},
-                                               {2, "Alarm", QColor(255, 92, 92, 225)}};
+    // A multi-channel axis draws its bars over the camera's name, which has to stay readable.
+    static const std::vector<RecordKind> kinds{{0, "Scheduled", QColor(56, 128, 255, 90)},
+                                               {1, "Motion", QColor(46, 204, 150, 115)},
+                                               {2, "Alarm", QColor(255, 92, 92, 130)}};
     return kinds;
 }
 

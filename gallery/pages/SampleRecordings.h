@@ -18,7 +18,7 @@ struct RecordKind
     /// The key on a time axis, where the highest shows.
     int type;
     const char* name;
-    /// Translucent, so that the ruler shows through.
+    /// Translucent, so that the ruler and the names beneath show through.
     QColor color;
 };
 

@@ -261,15 +261,12 @@ private slots:
         }
     }
 
-    void boxGivesTheKeyboardBack()
+    void aFocusedBoxTakesNoGrabAndItsKeysOpen()
     {
         Form form;
-        auto* other = new QLineEdit(&form);
         Show(form);
 
         form.box->setFocus();
-        QCOMPARE(QWidget::keyboardGrabber(), form.edit);
-        other->setFocus();
         QVERIFY(!QWidget::keyboardGrabber());
 
         form.box->SetKeyPressShowPopWnd(false);

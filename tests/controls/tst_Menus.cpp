@@ -270,10 +270,18 @@ private slots:
     void dropPlacementFlipsAtTheDesktopsEdges()
     {
         const auto place = [](const QPoint& corner) {
-            return PlaceButtonDrop(kDropButtonRule, corner, {100, 200}, {800, 600});
+            return PlaceButtonDrop(kDropButtonRule, corner, {100, 200}, {0, 0, 800, 600});
         };
         QCOMPARE(place({700, 396}), QPoint(700, 400));
         QCOMPARE(place({701, 397}), QPoint(601, 161));
+
+        // Against the screen of the corner, not the desktop from its origin.
+        const QRect right(1280, 0, 1920, 1080);
+        QCOMPARE(PlaceButtonDrop(kDropButtonRule, {1200, 400}, {240, 100}, {0, 0, 1280, 1024}), QPoint(960, 404));
+        QCOMPARE(PlaceButtonDrop(kDropButtonRule, {1300, 400}, {240, 100}, right), QPoint(1300, 404));
+        QCOMPARE(PlaceButtonDrop(kMultiSelectButtonRule, {1300, 1000}, {240, 100}, right), QPoint(1300, 868));
+        // With room on neither side it stays on the screen.
+        QCOMPARE(PlaceButtonDrop(kDropButtonRule, {1300, 400}, {240, 100}, {1250, 0, 100, 600}), QPoint(1250, 404));
     }
 };
 

@@ -156,6 +156,30 @@ private slots:
         title.setText(QString(80, 'm'));
         QCOMPARE(button->x(), 200 - 24);
     }
+
+    void anElidedTitleIsWholeInTheToolTip()
+    {
+        YvTitleLabel title(nullptr);
+        title.resize(120, 30);
+        title.SetInfoIconVisible(true);
+        title.SetInfoTip("Days before recordings are overwritten");
+        const QString whole = "Retention of alarm recordings";
+        title.setText(whole);
+        Show(title);
+        QCOMPARE(title.toolTip(), whole);
+
+        title.resize(600, 30);
+        QCOMPARE(title.toolTip(), QString());
+        title.setText(whole + " <b>and</b> snapshots");
+        QCOMPARE(title.toolTip(), QString());
+        title.resize(120, 30);
+        QCOMPARE(title.toolTip(), Qt::convertFromPlainText(title.text()));
+
+        title.setToolTip("The host's own");
+        title.resize(600, 30);
+        title.resize(110, 30);
+        QCOMPARE(title.toolTip(), "The host's own");
+    }
 };
 
 YVGUI_TEST_MAIN(TestTipsAndLabels)

@@ -2,7 +2,9 @@
 
 #pragma once
 
-#include <QProcess>
+#include "RealInput.h"
+#include "ServerWindows.h"
+
 #include <QTest>
 #include <QVector>
 #include <QWidget>
@@ -16,10 +18,8 @@ namespace Test {
 /// The managed windows as the window manager stacks them, the lowest first.
 inline QVector<WId> StackingOrder()
 {
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                                  xcb_disconnect);
-    xcb_connection_t* x = connection.get();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_connection_t* x = Server();
+    const xcb_window_t root = QX11Info::appRootWindow();
 
     constexpr char kName[] = "_NET_CLIENT_LIST_STACKING";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
@@ -60,12 +60,12 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
     return true;
 }
 
-/// A real click, which the window manager sees and answers by raising the window under the pointer.
+/// A real click at \a global, in Qt's coordinates, which the window manager sees and answers by
+/// raising the window under the pointer.
 inline void ClickAt(const QPoint& global)
 {
-    const QStringList arguments{"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"};
-    if (QProcess::execute("xdotool", arguments) != 0)
-        qFatal("xdotool failed");
+    const QPoint onServer = ToServerPixels(global);
+    Xdotool({"mousemove", QString::number(onServer.x()), QString::number(onServer.y()), "click", "1"});
 }
 
 } // namespace Test

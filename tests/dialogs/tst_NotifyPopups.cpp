@@ -4,12 +4,16 @@
 #include "Popup.h"
 #include "TestSupport.h"
 
+#include <YvGui/theme/YvStyleConfigMgr.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 using namespace Notifier;
 using namespace Test;
+using YVGUI::GuiStyleNoSkin;
+using YVGUI::YvStyleConfigMgr;
 using YVGUI::Notify::Message;
 
 Q_DECLARE_METATYPE(Message)
@@ -28,7 +32,8 @@ QList<Card*> Cards()
     return cards;
 }
 
-QString Texts(const char* label = "text")
+/// The leading lines of the cards, or their labels of another \a label.
+QString Texts(const char* label = "title")
 {
     QStringList texts;
     for (const Card* card : Cards())
@@ -74,7 +79,7 @@ private slots:
         connect(&desktop, &Desktop::SignalReply, [&](const YVGUI::UserMsg& m) {
             replies << QStringList{QString::number(m.iType), m.strExtData, m.strString, m.strFunType}.join(',');
         });
-        for (const char* target : {"action", "text", "close"}) {
+        for (const char* target : {"action", "title", "close"}) {
             desktop.Handle({kind, "text", "value", {}, "ext", "fun", "Run"});
             QTest::mouseClick(Child(*Cards().at(0), target), Qt::LeftButton);
             QVERIFY(Cards().isEmpty());
@@ -110,6 +115,32 @@ private slots:
             const QWidget* part = Child(*card, name);
             QVERIFY2(part->width() >= part->sizeHint().width() && part->height() >= part->sizeHint().height(), name);
         }
+    }
+
+    void everyToastLeadsWithOneBoldLine()
+    {
+        Desktop desktop(6);
+        const QString longText = "The recorder in the east stair well stopped answering, and the cameras on it "
+                                 "have gone to the spare recorder";
+        desktop.Handle({"Error", "Recorder 2 went offline"});
+        desktop.Handle({"Error", longText});
+        desktop.Handle({"Alert", "The disk is nearly full", {}, "Storage"});
+        QCOMPARE(Cards().size(), 3);
+        // Without a skin, nothing is bold.
+        const bool skinned = YvStyleConfigMgr::Instance().GetStyleType() != GuiStyleNoSkin;
+        for (const Card* card : Cards()) {
+            const auto* lead = Child<QLabel>(*card, "title");
+            QVERIFY2(!skinned || lead->font().weight() > QFont::Normal, qPrintable(lead->text()));
+            QVERIFY(!lead->text().contains('\n'));
+            if (const auto* text = card->findChild<QLabel*>("text"))
+                QCOMPARE(text->font().weight(), QFont::Normal);
+        }
+        // The newest stands first.
+        const Card* split = Cards().at(1);
+        QCOMPARE(Child<QLabel>(*split, "title")->text() + ' '
+                     + Child<QLabel>(*split, "text")->text().replace('\n', ' '),
+                 longText);
+        QVERIFY(!Cards().at(2)->findChild<QLabel*>("text"));
     }
 
     void keepsToTheLimitWithoutLosingWhatNeedsTheUser()
@@ -175,7 +206,7 @@ private slots:
 
         desktop.Handle({"ProgressBar", {}, "show"});
         desktop.Handle({"LoadingWaitUI", {}, "hide"});
-        QCOMPARE(Texts(), "Please wait...");
+        QCOMPARE(Texts("text"), "Please wait...");
         desktop.Handle({"ProgressBar", {}, "hide"});
         QVERIFY(Cards().isEmpty());
     }

@@ -64,7 +64,9 @@ private slots:
         const std::size_t count = m_window.ShowPage(info)->Shots().size();
         for (std::size_t index = 0; index < count; ++index) {
             const ShotPicture shot = TakeShot(m_window, info, index);
-            QCOMPARE(shot.image.size(), shot.area.size());
+            // In device pixels, so that the picture shows what a scaled screen draws.
+            QCOMPARE(shot.image.devicePixelRatio(), m_window.devicePixelRatioF());
+            QCOMPARE(shot.image.size(), shot.area.size() * m_window.devicePixelRatioF());
             QVERIFY2(shot.area.contains(m_window.geometry()), qPrintable(shot.name));
             // A shot closes what it photographed, so a window left open was missing from the picture.
             const QString open = OthersShown(m_window);

@@ -5,6 +5,9 @@
 #include "HostSetup.h"
 #include "Page.h"
 #include "TestSupport.h"
+#include "pages/showcase/CameraTree.h"
+
+#include <YvGui/controls/buttons/YvPopupButton.h>
 
 #include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 #include <YvGui/views/tables/YvTableView.h>
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeView>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -145,6 +149,22 @@ private slots:
         const auto* clips = screen->findChild<YvTableView*>();
         QVERIFY(clips->model()->rowCount() >= kClipRowsShown);
         QVERIFY(clips->viewport()->rect().contains(clips->visualRect(clips->model()->index(kClipRowsShown - 1, 0))));
+
+        // Without room for the camera tree, it drops from a button, and a camera chosen there closes it.
+        auto* cameras = Child<YvPopupButton>(*screen, "cameras");
+        QVERIFY(cameras->isVisible());
+        cameras->showPopup();
+        QList<CameraTree*> shown;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* tree = qobject_cast<CameraTree*>(widget); tree && tree->isVisible())
+                shown << tree;
+        }
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first()->window() != window);
+        auto* view = shown.first()->findChild<QTreeView*>();
+        const QModelIndex camera = view->model()->index(1, 0, view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(camera).center());
+        QTRY_VERIFY(!shown.first()->isVisible());
     }
 };
 

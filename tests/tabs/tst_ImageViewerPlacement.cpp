@@ -1,15 +1,12 @@
 // Where the viewer opens, under a real window manager, which places a window that nobody placed.
 
+#include "ServerWindows.h"
 #include "TestSupport.h"
 
 #include <YvGui/tabs/viewer/YvImageItem.h>
 #include <YvGui/tabs/viewer/YvImageViewer.h>
 
 #include <QScreen>
-
-#include <xcb/xcb.h>
-
-#include <memory>
 
 using namespace Test;
 using namespace YVGUI;
@@ -20,21 +17,6 @@ namespace {
 QRect Room()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-/// Where the X server has the frameless window \a window. Qt's own idea of a window that is shown
-/// again may lag behind the window manager's.
-QRect OnScreen(const QWidget& window)
-{
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                                  xcb_disconnect);
-    xcb_connection_t* x = connection.get();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(window.winId()), root, 0, 0),
-                                        nullptr),
-        free);
-    return origin ? QRect(QPoint(origin->dst_x, origin->dst_y), window.size()) : QRect();
 }
 
 /// Whether \a frame stands centred over \a host but for sliding, along either axis, to the edge of
@@ -98,10 +80,10 @@ private slots:
         Show(host);
 
         YvImageViewer* viewer = Open(label);
-        QRect frame = OnScreen(*viewer);
+        QRect frame = OnServer(*viewer);
         QVERIFY2(Room().contains(frame), Describe(frame, host.frameGeometry()));
         QVERIFY2(AsCentredAsTheRoomAllows(frame, host.frameGeometry(), Room()), Describe(frame, host.frameGeometry()));
-        if (hostShift.isNull() && viewerSize.width() < hostSize.width())
+        if (hostShift.isNull() && viewerSize.width() < hostSize.width() && viewerSize.height() < hostSize.height())
             QVERIFY(host.frameGeometry().contains(frame));
         const QWidget* close = Child(*viewer, "btnClose");
         QVERIFY(QRect(QPoint(), viewer->size()).contains(close->geometry()));
@@ -111,7 +93,7 @@ private slots:
         host.move(middle);
         QTRY_COMPARE(host.pos(), middle);
         viewer = Open(label);
-        frame = OnScreen(*viewer);
+        frame = OnServer(*viewer);
         QVERIFY2(AsCentredAsTheRoomAllows(frame, host.frameGeometry(), Room()), Describe(frame, host.frameGeometry()));
     }
 };

@@ -220,6 +220,7 @@ private slots:
         row("within its own cell", 0, 2, {{380, 70}}, "ABCDEFGH", "ABCDEF>");
         row("onto the next page", 0, 0, {next}, "BCDEFGAH", "<AH");
         row("behind a tile there", 0, 0, {next, {250, 70}}, "BCDEFGHA", "<HA");
+        row("into the empty area there", 0, 0, {next, {400, 70}}, "BCDEFGHA", "<HA");
         row("there and back", 0, 0, {next, previous}, "BCDEFAGH", "BCDEFA>");
         row("onto the previous page", 1, 7, {previous}, "ABCDEHFG", "ABCDEH>");
         row("into the empty area", 1, 6, {{400, 70}}, "ABCDEFHG", "<HG");

@@ -155,6 +155,23 @@ private slots:
         QTRY_COMPARE(m_source->Order(), "AB[xyz]");
     }
 
+    void aTileTakenToTheNextPageLandsInItsEmptySlot()
+    {
+        TilePanel panel("ABCDEFGH", YvTabPanel::InternalMove);
+        const QSignalSpy reordered(&panel, &YvTabPanel::SignalLayoutChange);
+        ShowAt(panel, {100, 500});
+        MovePointer(panel.mapToGlobal(panel.Cell(0)));
+        Input("mousedown 1");
+        MovePointer(panel.mapToGlobal(Child(panel, "NextBtn")->geometry().center()));
+        QTRY_COMPARE(panel.Pages().GetFirstIndex(), 6);
+        // The slot after the last tile of the page.
+        MovePointer(panel.mapToGlobal(panel.Cell(7) + panel.Cell(7) - panel.Cell(6)));
+        QTRY_COMPARE(panel.Order(), "BCDEFGHA");
+        LetGo();
+        QTRY_COMPARE(reordered.size(), 1);
+        QCOMPARE(panel.Order(), "BCDEFGHA");
+    }
+
     void thePanelMayBeDeletedDuringItsDrag()
     {
         QVERIFY(

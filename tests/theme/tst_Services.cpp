@@ -3,6 +3,7 @@
 #include <YvGui/theme/services/DateTime.h>
 #include <YvGui/theme/services/HostSettings.h>
 #include <YvGui/theme/services/IniFile_p.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 #include <YvGui/theme/services/PropertyAnimation_p.h>
 #include <YvGui/theme/services/TextConversion.h>
 #include <YvGui/theme/services/YvDir.h>
@@ -65,6 +66,56 @@ private slots:
         QCOMPARE(CTimeConvert::UpdateTime(secondHalfPastTwo.addSecs(3600), true), secondHalfPastTwo.addSecs(3600));
         QVERIFY(CTimeConvert::UpdateTime({{2023, 3, 26}, {2, 30}}, false).isValid());
         QCOMPARE(CTimeConvert::ConvertToTime(4294967294, -3600).toString(Qt::ISODate), "2106-02-07T05:28:14-01:00");
+    }
+
+    void eachLocalDateRunsFromItsEarliestInstantToItsLatestSecond_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Havana, its midnight twice")
+            << QByteArray("America/Havana") << QDate(2022, 11, 6) << "2022-11-06T00:00:00-04:00"
+            << "2022-11-06T23:59:59-05:00";
+        QTest::newRow("Monrovia, from a gap's end")
+            << QByteArray("Africa/Monrovia") << QDate(1972, 1, 7) << "1972-01-07T00:44:30Z"
+            << "1972-01-07T23:59:59Z";
+        // Qt writes the offset of -0:44:30 as -00:44.
+        QTest::newRow("Monrovia, the day before")
+            << QByteArray("Africa/Monrovia") << QDate(1972, 1, 6) << "1972-01-06T00:00:00-00:44"
+            << "1972-01-06T23:59:59-00:44";
+        // At 00:01 the clock went back to 23:01, so that the first minute of the 29th came before the last
+        // hour of the 28th.
+        QTest::newRow("St. John's, its end after the next date's start")
+            << QByteArray("America/St_Johns") << QDate(2006, 10, 28) << "2006-10-28T00:00:00-02:30"
+            << "2006-10-28T23:59:59-03:30";
+        QTest::newRow("St. John's, the next date")
+            << QByteArray("America/St_Johns") << QDate(2006, 10, 29) << "2006-10-29T00:00:00-02:30"
+            << "2006-10-29T23:59:59-03:30";
+        QTest::newRow("Apia, a date it skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << ""
+                                                 << "";
+        QTest::newRow("after 2037, by its rules")
+            << QByteArray("America/Havana") << QDate(2040, 11, 1) << "2040-11-01T00:00:00-04:00"
+            << "2040-11-01T23:59:59-05:00";
+    }
+
+    void eachLocalDateRunsFromItsEarliestInstantToItsLatestSecond()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        SetTimeZone(zone);
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        const auto text = [](const QDateTime& time) {
+            return time.isValid() ? time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate) : QString();
+        };
+        const QDateTime first = FirstInstantOf(date);
+        const QDateTime last = LastSecondOf(date);
+        QTEST(text(first), "first");
+        QTEST(text(last), "last");
+        if (!first.isValid())
+            return;
+        QCOMPARE(LocalDateAt(first.toMSecsSinceEpoch() - 1), date.addDays(-1));
+        QCOMPARE(LocalDateAt(last.toMSecsSinceEpoch() + 1000), date.addDays(1));
     }
 
     void wrapsText()

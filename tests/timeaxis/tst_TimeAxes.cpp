@@ -534,6 +534,13 @@ private slots:
                                                           << "2011-12-29T23:59:59-10:00";
         QTest::newRow("Apia, after it") << QByteArray("Pacific/Apia") << "2011-12-31T00:00:00+14:00"
                                         << "2011-12-31T23:59:59+14:00";
+        QTest::newRow("Havana, its midnight twice") << QByteArray("America/Havana") << "2022-11-06T00:00:00-04:00"
+                                                    << "2022-11-06T23:59:59-05:00";
+        QTest::newRow("Amman, its midnight twice") << QByteArray("Asia/Amman") << "2021-10-29T00:00:00+03:00"
+                                                   << "2021-10-29T23:59:59+02:00";
+        QTest::newRow("Monrovia, from the end of a gap of 44.5 minutes")
+            << QByteArray("Africa/Monrovia") << "1972-01-07T00:44:30Z"
+            << "1972-01-07T23:59:59Z";
     }
 
     void aDragIntoAnotherDayReportsAllOfThatDate()
@@ -565,6 +572,49 @@ private slots:
             QCOMPARE(days.size(), 4);
             QCOMPARE(days[2].section("..", 0, 0), LocalText(nextDayStart));
             QCOMPARE(days[3].section("..", 1), LocalText(dayStart - kSecond));
+        });
+    }
+
+    void snappingToDaysGivesTheWholeDateFromEachOfItsHours_data()
+    {
+        aDragIntoAnotherDayReportsAllOfThatDate_data();
+        // No axis pans beyond 2038, but a pick may lie there. Qt 5 takes 2037's rules for later years: here,
+        // the first Sunday of November.
+        QTest::newRow("Havana after 2037") << QByteArray("America/Havana") << "2040-11-01T00:00:00-04:00"
+                                           << "2040-11-01T23:59:59-05:00";
+    }
+
+    void snappingToDaysGivesTheWholeDateFromEachOfItsHours()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const auto restore = InZone(zone);
+        const QString nextDay = LocalText(Instant(last) + kSecond);
+
+        WithAxis([&](auto& rig) {
+            rig->EnterOperMode(ModeCut);
+            QStringList wrong;
+            const auto snapped = [&rig](qint64 anchor, qint64 other) {
+                rig->SelectSwitch(false, anchor, other);
+                rig->Change2Integer(1);
+                const auto pick = rig->GetinvOper();
+                return LocalText(pick.start, pick.end);
+            };
+            // The first instant, one in each hour after it, and the last second, asked in turn, so that an
+            // answer that depends on what was asked before shows too.
+            QList<qint64> times;
+            for (qint64 time = Instant(first); time < Instant(last); time += kHour)
+                times << time;
+            times << Instant(last);
+            for (const qint64 time : times) {
+                const QString down = snapped(time + kSecond, time);
+                const QString up = snapped(time - kSecond, time);
+                if (down != first + ".." + LocalText(time + kSecond)
+                    || up != LocalText(time - kSecond) + ".." + nextDay)
+                    wrong << LocalText(time) + ": " + down + ", " + up;
+            }
+            QCOMPARE(wrong.join('\n'), "");
         });
     }
 

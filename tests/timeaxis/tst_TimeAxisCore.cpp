@@ -248,6 +248,37 @@ private slots:
         QCOMPARE(mode.range, Span(Local("2023-03-20T08:00:00"), mode.anchor));
     }
 
+    void timesBeyondLocalDatesComeBackUnchanged_data()
+    {
+        QTest::addColumn<qint64>("time");
+        constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+        constexpr qint64 kSmallest = std::numeric_limits<qint64>::min();
+        QTest::newRow("the largest") << kLargest;
+        QTest::newRow("a second before it") << kLargest - kSecond;
+        QTest::newRow("the smallest") << kSmallest;
+        QTest::newRow("the first of the year 10000") << Local("9999-12-31T23:59:59Z") + kSecond;
+        QTest::newRow("the last before the year 1") << Local("0001-01-01T00:00:00Z") - 1;
+    }
+
+    void timesBeyondLocalDatesComeBackUnchanged()
+    {
+        QFETCH(qint64, time);
+        Test::SetTimeZone("America/Havana");
+        const auto restore = qScopeGuard([] { Test::SetTimeZone("UTC"); });
+        QVERIFY(DateOf(time).isNull());
+        const QList<qint64> unchanged{time, time, time, time};
+        QCOMPARE((QList<qint64>{StartOfDay(time), StartOfNextDay(time), StartOfHour(time), NextWholeHour(time)}),
+                 unchanged);
+        QCOMPARE(DayOf(time), Span(time, time));
+
+        // An open-ended pick keeps its end.
+        ModeState mode;
+        mode.range = {Local("2024-05-10T08:15:00"), time};
+        mode.anchor = mode.range.start;
+        mode.Snap(1);
+        QCOMPARE(mode.range.end, time);
+    }
+
     void eachDayIsReportedOnceAsItComesIntoView()
     {
         DayTracker days;

@@ -14,6 +14,9 @@ class tst_DropDownPlacement : public QObject
 private slots:
     void places_data();
     void places();
+    void popUpThatCannotShrinkStaysOnScreen();
+    void placesUnder_data();
+    void placesUnder();
 };
 
 void tst_DropDownPlacement::places_data()
@@ -53,6 +56,46 @@ void tst_DropDownPlacement::places()
     const DropDownPlace place = PlaceDropDown(rule, field, secondScreen, height, previousY);
     QCOMPARE(place.geometry, expected);
     QCOMPARE(place.above, expected.top() < field.top());
+}
+
+void tst_DropDownPlacement::popUpThatCannotShrinkStaysOnScreen()
+{
+    const QRect screen(1000, 50, 800, 600);
+    const QRect field(1500, 150, 200, 32);
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {610, 0}).geometry, QRect(1190, 183, 610, 100));
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {150, 50}).geometry, QRect(1500, 183, 200, 100));
+    QCOMPARE(PlaceDropDown(kCalendar, field, screen, 100, 0, {900, 0}).geometry.topLeft(), QPoint(1000, 183));
+    // Too high to be cut to the room above, it moves down as far as it must.
+    const QRect low(1100, 500, 200, 32);
+    QCOMPARE(PlaceDropDown(kCalendar, low, screen, 469, 0, {0, 469}).geometry, QRect(1100, 50, 200, 469));
+}
+
+void tst_DropDownPlacement::placesUnder_data()
+{
+    QTest::addColumn<QPoint>("below");
+    QTest::addColumn<int>("aboveBottom");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    // On a screen from (1000, 50) to (1800, 650).
+    const QSize size(240, 160);
+    QTest::newRow("below") << QPoint(1100, 340) << 296 << size << QPoint(1100, 340);
+    QTest::newRow("right edge") << QPoint(1700, 340) << 296 << size << QPoint(1560, 340);
+    QTest::newRow("left edge") << QPoint(900, 340) << 296 << size << QPoint(1000, 340);
+    QTest::newRow("wider than the screen") << QPoint(1100, 340) << 296 << QSize(900, 160) << QPoint(1000, 340);
+    QTest::newRow("fits exactly below") << QPoint(1100, 340) << 296 << QSize(240, 310) << QPoint(1100, 340);
+    QTest::newRow("above") << QPoint(1100, 560) << 516 << QSize(240, 200) << QPoint(1100, 316);
+    QTest::newRow("neither side, more room below") << QPoint(1100, 340) << 296 << QSize(240, 400) << QPoint(1100, 250);
+    QTest::newRow("neither side, more room above") << QPoint(1100, 500) << 456 << QSize(240, 500) << QPoint(1100, 50);
+}
+
+void tst_DropDownPlacement::placesUnder()
+{
+    QFETCH(QPoint, below);
+    QFETCH(int, aboveBottom);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QCOMPARE(PlaceUnder(below, aboveBottom, size, QRect(1000, 50, 800, 600)), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_DropDownPlacement)

@@ -192,6 +192,9 @@ private slots:
         QTest::newRow("eight") << "ABCDEFGH" << false << true << 256 << true;
         QTest::newRow("both bars") << "AB" << true << true << 164 << false;
         QTest::newRow("no top bar") << "AB" << true << false << 124 << false;
+        // Whole rows, where the bars leave no room for a whole number at the greatest height.
+        QTest::newRow("both bars, scrolling") << "ABCDEFG" << true << true << 88 + 4 + 4 * 36 << true;
+        QTest::newRow("no top bar, scrolling") << "ABCDEFG" << true << false << 48 + 4 + 5 * 36 << true;
     }
 
     void height()

@@ -44,6 +44,26 @@ PaintedText ShownChoice(Fixture& test)
     return {};
 }
 
+/// The key presses that reach \a window itself.
+struct KeyLog : QObject
+{
+    explicit KeyLog(QWidget& window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+
+    QWidget& m_window;
+    QList<int> keys;
+};
+
 } // namespace
 
 class tst_SingleSelectPickers : public QObject
@@ -173,18 +193,24 @@ private slots:
         QCOMPARE(test.Line()->text(), "b");
     }
 
-    void givesTheKeyboardBack()
+    void typingOnTheFocusedBoxReachesTheLineWithoutAGrab()
     {
         AddBox test;
         QLineEdit other(&test.window);
         other.show();
+        KeyLog hostKeys(test.window);
         test.box->setFocus();
-        QCOMPARE(QWidget::keyboardGrabber(), test.Line());
+        // The read-only line leaves the key to the host.
+        PressKey(test.window, Qt::Key_A);
+        QCOMPARE(hostKeys.keys, QList<int>({Qt::Key_A}));
+        test.box->SetReadOnly(false);
+        Type(test.window, "ab");
+        QCOMPARE(test.Line()->text(), "ab");
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
         other.setFocus();
-        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
-        test.box->setFocus();
-        test.window.hide();
-        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        Type(test.window, "c");
+        QCOMPARE(other.text(), "c");
+        QCOMPARE(test.Line()->text(), "ab");
     }
 
     void takesAnotherContainer()

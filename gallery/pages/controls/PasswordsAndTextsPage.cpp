@@ -74,6 +74,7 @@ void AddTexts(Page& page)
     recipients->setPlaceholderText("Recipients, one address to a line");
     recipients->setRegExpValidator(&page, QString(R"([\w@.+\n-]+)").utf16(), "Leave out spaces and commas.");
     recipients->setShowErrorHintPosition(YvTextEdit::HintPositionRight);
+    recipients->setTabChangesFocus(true);
     auto* plain = new QPlainTextEdit(&page);
     plain->setPlaceholderText("A plain QPlainTextEdit");
     recipients->setFixedSize(kTextSize);

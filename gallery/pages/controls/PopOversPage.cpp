@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Gallery;
@@ -77,10 +78,19 @@ void AddConfirmations(Page& page)
     };
 
     QList<QWidget*> buttons;
+    // Only its buttons answer a confirmation, so the page closes the open one when another opens.
+    auto confirms = std::make_shared<QList<QPointer<YvPopConfirm>>>();
     for (const auto& question : questions) {
         auto* button = new YvSubPushButton(question.action);
         auto* confirm = new YvPopConfirm(question.type, question.title, question.content, button);
-        QObject::connect(button, &QPushButton::clicked, confirm, qOverload<>(&YvPopOver::ShowPopOver));
+        confirms->append(confirm);
+        QObject::connect(button, &QPushButton::clicked, confirm, [confirm, confirms] {
+            for (YvPopConfirm* other : qAsConst(*confirms)) {
+                if (other && other != confirm && other->isVisible())
+                    other->HidePopOver();
+            }
+            confirm->ShowPopOver();
+        });
         QObject::connect(confirm, &YvPopConfirm::SignalButtonClicked, &page, [&page, button](auto answer) {
             page.Report(button->text() + (answer == YvPopConfirm::Cancel ? ": cancelled" : ": confirmed"));
         });

@@ -110,8 +110,10 @@ QDialog* MakeNotice(Page& page)
 
 QDialog* MakeQtMessageBox(Page& page)
 {
-    return new QMessageBox(QMessageBox::Warning, "Storage", "Disk 3 is almost full.",
-                           QMessageBox::Ok | QMessageBox::Ignore, &page);
+    auto* box = new QMessageBox(QMessageBox::Warning, "Storage", "Disk 3 is almost full.",
+                                QMessageBox::Ok | QMessageBox::Ignore, &page);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
 }
 
 QDialog* MakeQtInputDialog(Page& page)
@@ -141,7 +143,8 @@ QWidget* MakeDialogOpener(Page& page, const QString& text, const char* shot, std
 void AddDialogs(Page& page)
 {
     Section* section =
-        page.AddSection("Dialogs", "They close through their buttons only; Escape and Return do nothing.");
+        page.AddSection("Dialogs", "The frameless ones close through their buttons only; Escape and Return do nothing. "
+                                   "The plain notice is a message dialog, which Escape closes as any QDialog.");
     section->AddRow("Open", {MakeDialogOpener(page, "With buttons", "buttons", MakeDeviceDialog),
                              MakeDialogOpener(page, "Resizable", "resizable", MakeResizableDialog),
                              MakeDialogOpener(page, "With a follow widget", "follow", MakeFollowedDialog),

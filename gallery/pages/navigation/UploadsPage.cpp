@@ -6,11 +6,13 @@
 #include <YvGui/navigation/uploads/YvPictureUploadItem.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using namespace Gallery;
 using namespace YVGUI;
@@ -21,6 +23,19 @@ constexpr int kTickMs = 80;
 constexpr int kPercentPerTick = 5;
 
 enum FileType { Video, Text, Table, Rar, Slides, Image, Audio, Zip, Document, Pdf, Program };
+
+/// The type of a dropped file that the boxes take, by its suffix: those that the area lists beneath
+/// its icon. None for any other file.
+std::optional<FileType> TypeOf(const QString& name)
+{
+    static const QMap<QString, FileType> kSuffixes{
+        {"kro", Video},     {"avi", Video}, {"mp4", Video},  {"jpg", Image}, {"jpeg", Image},
+        {"png", Image},     {"mp3", Audio}, {"aac", Audio},  {"txt", Text},  {"doc", Document},
+        {"docx", Document}, {"xls", Table}, {"xlsx", Table},
+    };
+    const auto type = kSuffixes.constFind(QFileInfo(name).suffix().toLower());
+    return type == kSuffixes.cend() ? std::nullopt : std::optional<FileType>(*type);
+}
 
 /// Stands in for the network: calls \a onProgress with rising percentages, the last of them 100.
 void PretendUpload(QObject* context, const std::function<void(int)>& onProgress)
@@ -38,9 +53,9 @@ void PretendUpload(QObject* context, const std::function<void(int)>& onProgress)
     onProgress(0);
 }
 
-void UploadFile(YvFileUpload* box, const QString& name)
+void UploadFile(YvFileUpload* box, const QString& name, FileType type)
 {
-    box->AddFileUpload({name, Uploading, name, Video, {}});
+    box->AddFileUpload({name, Uploading, name, type, {}});
     PretendUpload(box, [box, name](int percent) {
         box->SetUploadRecordProgress(name, percent);
         box->SetUploadRecordStatus(name, percent < 100 ? Uploading : UploadDone);
@@ -51,10 +66,15 @@ YvFileUpload* MakeFileBox(Page& page, int type)
 {
     auto* box = new YvFileUpload(&page);
     box->SetFileUploadType(type);
-    QObject::connect(box, &YvFileUpload::SignalUploadButtonClicked, box,
-                     [box, clip = 0]() mutable { UploadFile(box, QString("Loading dock clip %1.mp4").arg(++clip)); });
-    QObject::connect(box, &YvFileUpload::SignalUploadButtonDrag, box,
-                     [box](const QString& name) { UploadFile(box, name); });
+    QObject::connect(box, &YvFileUpload::SignalUploadButtonClicked, box, [box, clip = 0]() mutable {
+        UploadFile(box, QString("Loading dock clip %1.mp4").arg(++clip), Video);
+    });
+    QObject::connect(box, &YvFileUpload::SignalUploadButtonDrag, box, [&page, box](const QString& name) {
+        if (const std::optional<FileType> type = TypeOf(name))
+            UploadFile(box, name, *type);
+        else
+            page.Report(name + " is not a type of file that this box takes");
+    });
     QObject::connect(box, &YvFileUpload::SignalCloseButtonClicked, box, &YvFileUpload::DelFileUpload);
     return box;
 }

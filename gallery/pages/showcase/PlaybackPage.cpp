@@ -10,6 +10,7 @@
 #include "ClipTable.h"
 #include "Page.h"
 
+#include <YvGui/controls/buttons/YvPopupButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/tabs/bars/YvTitleTabBar.h>
 #include <YvGui/views/combos/YvComboBox.h>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kFrameMs = 100;
 constexpr int kSpeeds[] = {1, 4, 16, 64};
 constexpr int kTreeWidth = 216;
+constexpr int kDroppedTreeHeight = 320;
 constexpr int kClipsWidth = 316;
 constexpr int kTabsHeight = 40;
 constexpr int kSpacing = 8;
@@ -110,7 +112,8 @@ private:
     QLayout* MakeBeneath();
 
     /// Fits the screen to \a width: the camera tree and the clips beside the wall while there is
-    /// room, else beneath the axes or not at all, and the legend in the tool bar or beneath the axes.
+    /// room, else the clips beneath the axes and the tree in a drop-down of the tool bar, and the
+    /// legend in the tool bar or beneath the axes.
     void Arrange(int width);
     /// Until the user zooms, keeps the zoom at which the ruler is readable.
     void FitZoom();
@@ -129,6 +132,8 @@ private:
 
     Page& m_page;
     CameraTree* const m_tree = new CameraTree(this);
+    /// Where there is no room for the tree, it drops from this button.
+    YvPopupButton* const m_treeButton = new YvPopupButton(this);
     CameraWall* const m_wall = new CameraWall(this);
     ClipTable* const m_clips = new ClipTable(this);
     /// The one in the tool bar, and the one beneath the axes; one of them is hidden.
@@ -181,7 +186,25 @@ QWidget* PlaybackScreen::MakeTabs()
     for (const SavedView& view : kViews)
         tabs->AddTab(TitleTabBarItemInfo{view.name, {}});
     connect(tabs, &YvTitleTabBar::SignalCurrentChanged, this, [this](int view) { ShowCameras(kViews[view].cameras); });
-    return tabs;
+
+    m_treeButton->setObjectName("cameras");
+    m_treeButton->setText("Cameras");
+    auto* tree = new CameraTree;
+    tree->setMinimumSize(kTreeWidth, kDroppedTreeHeight);
+    connect(tree, &CameraTree::SignalCameraChosen, this, [this](int camera) {
+        m_treeButton->hidePopup();
+        PutFirst(camera);
+    });
+    m_treeButton->SetPopupWidget(tree);
+    m_treeButton->hide();
+
+    auto* head = new QWidget(this);
+    auto* row = new QHBoxLayout(head);
+    row->setContentsMargins({});
+    // On the left, where the tree stands when there is room, and its drop-down opens into the screen.
+    row->addWidget(m_treeButton, 0, Qt::AlignVCenter);
+    row->addWidget(tabs, 1);
+    return head;
 }
 
 QLayout* PlaybackScreen::MakeMiddle()
@@ -330,6 +353,7 @@ void PlaybackScreen::Arrange(int width)
     if (shape != m_shape) {
         m_shape = shape;
         m_tree->setVisible(shape == Shape::AllBeside);
+        m_treeButton->setVisible(shape != Shape::AllBeside);
         if (shape == Shape::ClipsBeneath) {
             m_middle->removeWidget(m_clips);
             m_clips->setMaximumWidth(QWIDGETSIZE_MAX);

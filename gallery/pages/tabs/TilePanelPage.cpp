@@ -104,6 +104,53 @@ YvTabPanel* MakePanel(Page& page, const QSize& tile, int rows, int columns)
     return panel;
 }
 
+/// Gives a panel as many columns as whole tiles fit between its sides whenever its viewport is
+/// resized, and centres them. The host chooses the grid, so a narrow window shows fewer columns
+/// rather than cutting the last one, or laying it under a page arrow.
+class ColumnFitting : public QObject
+{
+public:
+    /// Sides of at least \a side. With \a count, the rows grow so that one page holds all \a count
+    /// tiles; else the panel keeps its rows and turns its pages.
+    ColumnFitting(YvTabPanel* panel, QSize tile, int side, int count = 0)
+        : QObject(panel)
+        , m_panel(panel)
+        , m_tile(tile)
+        , m_side(side)
+        , m_count(count)
+    {
+        panel->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Fit(static_cast<QResizeEvent*>(event)->size().width());
+        return false;
+    }
+
+private:
+    void Fit(int width)
+    {
+        const int pitch = m_tile.width() + kGap;
+        const int columns = qMax(1, (width - 2 * m_side + kGap) / pitch);
+        const int side = qMax(m_side, (width - columns * pitch + kGap) / 2);
+        m_panel->SetMargins(side, kGap, side, kGap);
+        if (m_count > 0) {
+            const int rows = (m_count + columns - 1) / columns;
+            m_panel->SetRowCol(rows, columns);
+            m_panel->setFixedHeight(rows * (m_tile.height() + kGap) + kGap);
+        } else {
+            m_panel->SetRowCol(0, columns);
+        }
+    }
+
+    YvTabPanel* const m_panel;
+    const QSize m_tile;
+    const int m_side;
+    const int m_count;
+};
+
 /// The card that shows a folder's entries over \a owner.
 void AddFolderCard(Page& page, YvTabPanel* owner)
 {
@@ -178,7 +225,8 @@ void AddLauncher(Page& page)
     YvTabPanel* launcher = MakePanel(page, kTile, 2, 7);
     YvTabPanel* shortcuts = MakePanel(page, kTile, 1, 7);
     for (YvTabPanel* panel : {launcher, shortcuts}) {
-        panel->SetMargins(64, kGap, 64, kGap);
+        // Room for the page arrows beside the tiles.
+        new ColumnFitting(panel, kTile, 64);
         panel->SetDragDropModes(everyDrag);
         AddFolderCard(page, panel);
     }
@@ -228,6 +276,7 @@ void AddStyles(Page& page)
         panel->SetPanelStyle(sample.style);
         panel->SetIconSize({24, 24});
         panel->SetDragDropModes(YvTabPanel::InternalMove);
+        new ColumnFitting(panel, sample.tile, kGap, sample.count);
         for (int index = 0; index < sample.count; ++index) {
             const Module& module = kModules[index];
             panel->AddTab(TabItemInfo{ModuleIcon(module), module.title, module.title, module.detail, {}});

@@ -74,13 +74,25 @@ void AddType(Page& page)
     }
 }
 
+/// Every drawing is shown within one box of the icon grid, so that the larger ones do not stand out;
+/// the tool tip gives its own size.
 QLabel* MakeIcon(const QString& path, const char* token)
 {
+    constexpr QSize kBox(16, 16);
+    const QPixmap drawing = PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(token), path, "path");
+    const QSize own = drawing.size() / drawing.devicePixelRatio();
     auto* label = new QLabel;
     label->setFixedSize(28, 28);
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(token), path, "path"));
-    label->setToolTip(QFileInfo(path).baseName());
+    if (own.width() > kBox.width() || own.height() > kBox.height()) {
+        const qreal ratio = label->devicePixelRatioF();
+        QPixmap fitted = drawing.scaled(kBox * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+        label->setPixmap(fitted);
+    } else {
+        label->setPixmap(drawing);
+    }
+    label->setToolTip(QString("%1, %2 x %3").arg(QFileInfo(path).baseName()).arg(own.width()).arg(own.height()));
     return label;
 }
 

@@ -161,6 +161,22 @@ void SetUpDeviceHeader(Page& page, YvTableView* table, ValueFilter* rows)
         [header] { QMetaObject::invokeMethod(header, "OnColumnShowButtonClicked"); });
 }
 
+/// Only the columns with sort arrows change the order of \a table. A click on another section, such
+/// as the one that opens a filter, would sort by it without an arrow to show it.
+void KeepSortingToSortableColumns(QTreeView* table)
+{
+    QHeaderView* header = table->header();
+    auto sorted =
+        std::make_shared<std::pair<int, Qt::SortOrder>>(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, table,
+                     [table, header, sorted](int column, Qt::SortOrder order) {
+                         if (table->model()->headerData(column, Qt::Horizontal, Roles::HeaderSortableRole).toBool())
+                             *sorted = {column, order};
+                         else
+                             header->setSortIndicator(sorted->first, sorted->second);
+                     });
+}
+
 void AddDevices(Page& page)
 {
     Section* section =
@@ -187,6 +203,7 @@ void AddDevices(Page& page)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSortingEnabled(true);
     table->sortByColumn(NameColumn, Qt::AscendingOrder);
+    KeepSortingToSortableColumns(table);
     table->setCurrentIndex(rows->index(1, NameColumn));
     table->setFixedHeight(282);
     SetUpDeviceHeader(page, table, rows);

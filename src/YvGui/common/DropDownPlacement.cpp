@@ -1,6 +1,7 @@
 #include <YvGui/common/DropDownPlacement_p.h>
 
-#include <QGuiApplication>
+#include <YvGui/theme/services/Screens_p.h>
+
 #include <QScreen>
 #include <QWidget>
 
@@ -8,11 +9,22 @@
 
 namespace YVGUI {
 
-DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
-                            int previousY)
+namespace {
+
+/// \a start moved as little as it takes for \a length to fit between \a low and \a high; where it
+/// cannot, it starts at \a low.
+int Within(int start, int length, int low, int high)
 {
-    const int width = std::min(field.width(), screen.width());
-    const int x = std::clamp(field.x(), screen.x(), screen.x() + screen.width() - width);
+    return std::max(std::min(start, high - length), low);
+}
+
+} // namespace
+
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
+                            int previousY, const QSize& least)
+{
+    const int width = std::max(std::min(field.width(), screen.width()), least.width());
+    const int x = Within(field.x(), width, screen.x(), screen.x() + screen.width());
 
     int y = field.y() + field.height() + rule.anchor;
     const int roomAbove = field.top() - screen.top();
@@ -20,24 +32,69 @@ DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const 
     const bool fitsBelow = height <= roomBelow;
     const bool above = !fitsBelow && roomAbove > roomBelow;
 
-    if (fitsBelow)
+    bool tooHigh = false;
+    if (fitsBelow) {
         y += previousY < y ? rule.nudgeIfHigher : rule.nudgeIfLower;
-    else if (rule.shrinks)
-        height = std::min(height, std::max(roomAbove, roomBelow));
+    } else if (rule.shrinks) {
+        const int cut = std::min(height, std::max(roomAbove, roomBelow));
+        tooHigh = cut < least.height();
+        height = std::max(cut, least.height());
+    }
     if (above)
         y -= height + field.height() + rule.gapAbove;
 
-    return {QRect(x, y + rule.offset, width, height), above};
+    y += rule.offset;
+    if (tooHigh)
+        y = Within(y, height, screen.y(), screen.y() + screen.height());
+    return {QRect(x, y, width, height), above};
 }
 
-DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY, int shiftX)
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY, int shiftX,
+                            const QSize& least)
 {
     const QRect area(field->mapToGlobal(QPoint(0, 0)), field->size());
-    // A window may span several screens, so its own screen is only the fallback.
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = field->screen();
-    return PlaceDropDown(rule, area.translated(shiftX, 0), screen->availableGeometry(), height, previousY);
+    // The anchor, not the middle: a wide field may reach onto the next screen.
+    const QRect screen =
+        ScreenAreaAt(field, QPoint(std::clamp(shiftX, 0, std::max(field->width() - 1, 0)), field->height() - 1));
+    return PlaceDropDown(rule, area.translated(shiftX, 0), screen, height, previousY, least);
+}
+
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, const QWidget* popup, int height)
+{
+    // Its layout's minimum holds from its first show, its own limits from its first polish.
+    popup->ensurePolished();
+    const QSize least = popup->minimumSize().expandedTo(popup->minimumSizeHint()).boundedTo(popup->maximumSize());
+    return PlaceDropDown(rule, field, height, popup->y(), 0, least);
+}
+
+QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const QRect& screen)
+{
+    const int bottom = screen.y() + screen.height();
+    const int roomBelow = bottom - below.y();
+    const int roomAbove = aboveBottom - screen.y();
+    const bool above = size.height() > roomBelow && (size.height() <= roomAbove || roomAbove > roomBelow);
+    return MovedWithin({QPoint(below.x(), above ? aboveBottom - size.height() : below.y()), size}, screen);
+}
+
+QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size)
+{
+    const QPoint below = control->mapToGlobal(QPoint(x, control->height() + gap));
+    const int aboveBottom = control->mapToGlobal(QPoint(0, -gap)).y();
+    const QPoint anchor(std::clamp(x, 0, std::max(control->width() - 1, 0)), control->height() - 1);
+    return PlaceUnder(below, aboveBottom, size, ScreenAreaAt(control, anchor));
+}
+
+QPoint MovedWithin(const QRect& popup, const QRect& screen)
+{
+    return {Within(popup.x(), popup.width(), screen.x(), screen.x() + screen.width()),
+            Within(popup.y(), popup.height(), screen.y(), screen.y() + screen.height())};
+}
+
+QRect ScreenAreaAt(const QWidget* widget, const QPoint& local)
+{
+    const QPoint point = widget->mapToGlobal(local);
+    const QScreen* screen = ScreenNearest(point);
+    return (screen ? screen : widget->screen())->availableGeometry();
 }
 
 } // namespace YVGUI

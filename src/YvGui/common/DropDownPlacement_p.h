@@ -44,14 +44,37 @@ struct DropDownPlace
     bool above = false;
 };
 
-/// Where a pop-up of \a height goes: as wide as \a field, within the sides of \a screen, and below
-/// the field unless it does not fit there and there is more room above. \a previousY is the pop-up's
-/// y() before it is placed. All coordinates are global.
+/// Where a pop-up of \a height goes: as wide as \a field, within the sides of \a screen, and below the
+/// field unless it does not fit there and there is more room above. \a previousY is the pop-up's y()
+/// before it is placed. A pop-up cannot be made smaller than \a least: that decides how far it moves
+/// in from the screen's right edge, and a pop-up that the rule would cut but cannot be cut so far is
+/// moved up or down until it lies within the screen. All coordinates are global.
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
-                            int previousY = 0);
+                            int previousY = 0, const QSize& least = {});
 
-/// The same for the widget \a field on its own screen. \a shiftX starts the pop-up further right.
+/// The same for the widget \a field, on the screen that holds its anchor. \a shiftX starts the
+/// pop-up further right.
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int height, int previousY = 0,
-                            int shiftX = 0);
+                            int shiftX = 0, const QSize& least = {});
+
+/// The same for the pop-up \a popup, which may not shrink to the field's width or to \a height.
+DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, const QWidget* popup, int height);
+
+/// The top-left corner of a pop-up of \a size that opens at \a below, under its control, and is moved
+/// left as far as it takes to stay within \a screen. Where it does not fit below, it opens above,
+/// with its bottom edge at \a aboveBottom, if there is room there or more room than below; it never
+/// leaves the screen's top or bottom. All coordinates are global.
+QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const QRect& screen);
+
+/// The same for a pop-up that opens \a gap under \a control, with its left edge at the control's
+/// \a x, or \a gap above the control, on the screen that holds the control's point at \a x.
+QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size);
+
+/// The top-left corner of \a popup moved as little as it takes to lie within \a screen; where it is
+/// larger than the screen, its top-left corner stays on it.
+QPoint MovedWithin(const QRect& popup, const QRect& screen);
+
+/// The available area of the screen that holds the point \a local of \a widget, or of the nearest.
+QRect ScreenAreaAt(const QWidget* widget, const QPoint& local);
 
 } // namespace YVGUI

@@ -2,11 +2,12 @@
 
 #include <YvGui/platform/NativeEvents_p.h>
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace YVGUI {
@@ -53,15 +54,38 @@ bool FollowerLift::nativeEventFilter(const QByteArray& eventType, void* message,
     return false;
 }
 
+namespace {
+
+/// The top-level window of this application's that holds the native window \a id, which may be
+/// that of a native child; null for a window of another client.
+const QWindow* TopLevelOf(quintptr id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow* window : windows) {
+        if (window->handle() && window->winId() == id) {
+            while (const QWindow* parent = window->parent(QWindow::ExcludeTransients))
+                window = parent;
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool FollowerLift::IsOfFamily(quintptr window) const
 {
-    if (!window)
+    const QWindow* topLevel = window ? TopLevelOf(window) : nullptr;
+    if (!topLevel)
         return false;
     for (const QWindow* member = m_followed->windowHandle(); member; member = member->transientParent()) {
-        if (member->handle() && member->winId() == window)
+        if (member == topLevel)
             return true;
     }
-    return false;
+    const QWidgetList followers = m_followers();
+    return std::any_of(followers.cbegin(), followers.cend(), [topLevel](const QWidget* follower) {
+        return follower && follower->windowHandle() == topLevel;
+    });
 }
 
 void FollowerLift::LiftLater()

@@ -12,8 +12,9 @@ namespace YVGUI {
 /// watermark. A follower is transient for the window that it follows, which keeps it on top under
 /// most window managers; but openbox, for one, stacks a modal window above every non-modal one of
 /// its family whenever it raises any of them. It raises the family on raise() of the window, and
-/// when the window or one that it is transient for is clicked or given the focus; after each of
-/// those the followers are raised again.
+/// when the window, one that it is transient for or a follower is clicked or given the focus, be it
+/// on a native child window inside one of them (a video surface, and all that Qt makes native beside
+/// it); after each of those the followers are raised again.
 class FollowerLift : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -31,7 +32,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 private:
-    /// Whether a click on the native window \a window, or its focus, raises the followed window's family.
+    /// Whether a click on the native window \a window, or its focus, raises the followed window's
+    /// family: whether it lies in the window, one that it is transient for, or a follower.
     bool IsOfFamily(quintptr window) const;
     /// Queued, so that the window manager has dealt with what caused it.
     void LiftLater();

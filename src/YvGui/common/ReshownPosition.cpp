@@ -2,8 +2,8 @@
 
 #include <YvGui/platform/WindowOrigin_p.h>
 
-#include <QEvent>
-#include <QTimer>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,57 +11,35 @@ namespace YVGUI {
 
 namespace {
 
-class ReshownPositionKeeper : public QObject
+class ReshownPositionKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
     explicit ReshownPositionKeeper(QWidget* window)
         : QObject(window)
         , m_window(window)
     {
-        window->installEventFilter(this);
+        // Removed by the base's destructor.
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
     {
-        if (watched != m_window)
+        const QWindow* handle = m_window->windowHandle();
+        if (!handle || !handle->handle())
             return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            m_checking = true;
-            break;
-        case QEvent::Hide:
-            m_checking = false;
-            break;
-        case QEvent::Move:
-            // Only what the window manager reports: a move that the program asked for is still
-            // on its way to the server.
-            if (m_checking && event->spontaneous()) {
-                m_checking = false;
-                QTimer::singleShot(0, this, &ReshownPositionKeeper::Check);
-            }
-            break;
-        default:
-            break;
+        // Qt may make the native window anew, such as for another visual, without telling the widget.
+        if (const WId id = handle->winId(); id != m_native) {
+            m_native = id;
+            m_notices.Restart();
         }
+        m_notices.Read(m_native, eventType, message);
         return false;
     }
 
 private:
-    void Check()
-    {
-        if (!m_window->isVisible() || !m_window->isWindow())
-            return;
-        const std::optional<QPoint> origin = NativeWindowOrigin(m_window->windowHandle());
-        if (!origin || *origin == m_window->geometry().topLeft())
-            return;
-        // Not a move by the program: a window that places itself at each show goes on doing so.
-        const bool moved = m_window->testAttribute(Qt::WA_Moved);
-        m_window->move(*origin);
-        m_window->setAttribute(Qt::WA_Moved, moved);
-    }
-
     QWidget* const m_window;
-    bool m_checking = false;
+    WId m_native = 0;
+    WindowOriginNotices m_notices;
 };
 
 } // namespace

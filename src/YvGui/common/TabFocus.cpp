@@ -26,7 +26,7 @@ public:
         const bool dropsLook =
             event->type() == QEvent::MouseButtonPress && m_onPress == OnPress::DropLook && widget->isEnabled();
         if (event->type() == QEvent::FocusIn)
-            SetTabFocusLook(widget, static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason);
+            SetTabFocusLook(widget, IsTabFocus(*static_cast<QFocusEvent*>(event)));
         else if (event->type() == QEvent::FocusOut || dropsLook)
             SetTabFocusLook(widget, false);
         return false;
@@ -41,6 +41,11 @@ private:
 void TrackTabFocus(QWidget* widget, OnPress onPress)
 {
     new TabFocusFilter(widget, onPress);
+}
+
+bool IsTabFocus(const QFocusEvent& event)
+{
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason;
 }
 
 void SetTabFocusLook(QWidget* widget, bool tabFocus)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QWidget;
 
 namespace YVGUI {
@@ -7,9 +8,12 @@ namespace YVGUI {
 /// What a mouse press does to the focus look. Edits keep it, other controls drop it.
 enum class OnPress { DropLook, KeepLook };
 
-/// Gives \a widget the skin's focus look from when the Tab key brings it the focus until it loses
+/// Gives \a widget the skin's focus look from when the Tab key, or Shift+Tab, brings it the focus until it loses
 /// the focus. The look changes before the widget's own event handlers run.
 void TrackTabFocus(QWidget* widget, OnPress onPress = OnPress::DropLook);
+
+/// Whether \a event brings the focus by the Tab key, forwards or backwards with Shift.
+bool IsTabFocus(const QFocusEvent& event);
 
 /// Switches the focus look by hand, for a widget that shows the focus of another.
 void SetTabFocusLook(QWidget* widget, bool tabFocus);

@@ -17,8 +17,12 @@ quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* messa
     switch (static_cast<const xcb_generic_event_t*>(message)->response_type & ~kSentByClient) {
     case XCB_BUTTON_PRESS:
         return static_cast<const xcb_button_press_event_t*>(message)->event;
-    case XCB_FOCUS_IN:
-        return static_cast<const xcb_focus_in_event_t*>(message)->event;
+    case XCB_FOCUS_IN: {
+        // A grab moves the keyboard to a menu and back without the window manager's doing.
+        const auto* event = static_cast<const xcb_focus_in_event_t*>(message);
+        const bool grab = event->mode == XCB_NOTIFY_MODE_GRAB || event->mode == XCB_NOTIFY_MODE_UNGRAB;
+        return grab ? 0 : event->event;
+    }
     case XCB_GE_GENERIC: {
         // Qt takes the pointer through the input extension, whose events all come as generic ones.
         // Another extension's event that passed for a press would only lift a window once more.

@@ -7,9 +7,10 @@ class QByteArray;
 namespace YVGUI {
 
 /// The native window on which a native event, as Qt hands it to a QAbstractNativeEventFilter,
-/// presses a mouse button or which it gives the keyboard focus; 0 for any other event. A window
-/// manager may raise windows at either moment, yet Qt passes on neither a press on a window that a
-/// modal one blocks nor the focus that comes back to the window that had it.
+/// presses a mouse button or which it gives the keyboard focus; 0 for any other event, and for the
+/// focus that a grab of the keyboard takes away and gives back, as a menu does while it is open. A
+/// window manager may raise windows at either moment, yet Qt passes on neither a press on a window
+/// that a modal one blocks nor the focus that comes back to the window that had it.
 quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* message);
 
 } // namespace YVGUI

@@ -1,27 +1,36 @@
 #include <YvGui/platform/WindowOrigin_p.h>
 
-#include <QWindow>
+#include <QByteArray>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace YVGUI {
 
-std::optional<QPoint> NativeWindowOrigin(const QWindow* window)
+void WindowOriginNotices::Read(quintptr window, const QByteArray& eventType, void* message)
 {
-    if (!window || !window->handle() || !QX11Info::isPlatformX11())
-        return std::nullopt;
-    xcb_connection_t* connection = QX11Info::connection();
-    const xcb_translate_coordinates_cookie_t cookie = xcb_translate_coordinates(
-        connection, xcb_window_t(window->winId()), xcb_window_t(QX11Info::appRootWindow()), 0, 0);
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(connection, cookie, nullptr), std::free);
-    if (!reply)
-        return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    if (!window || eventType != "xcb_generic_event_t" || !message)
+        return;
+
+    // The high bit marks an event that another client sent.
+    constexpr uint8_t kSentByClient = 0x80;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & ~kSentByClient) {
+    case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
+        if (reparent->window == window)
+            m_onRoot = reparent->parent == QX11Info::appRootWindow();
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY:
+        // Events come in the order of what they report, so the last move between parents that came
+        // before tells which parent this place is within.
+        if (static_cast<const xcb_configure_notify_event_t*>(message)->window == window && m_onRoot)
+            event->response_type |= kSentByClient;
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace YVGUI

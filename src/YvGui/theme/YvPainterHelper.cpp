@@ -7,9 +7,34 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace YVGUI {
 
 namespace {
+
+/// A line around a widget, on whole device pixels.
+struct OutlineOnDevice
+{
+    /// Through the middle of the line, in the painter's coordinates.
+    QRectF middle;
+    qreal penWidth = 1;
+};
+
+/// The outline of one logical pixel just within \a rect, put on the device pixels that lie wholly
+/// within it: on a scaled screen a widget may start amid a device pixel, which it does not paint,
+/// and a line across it would show as half a line on that side only. The line is as many whole
+/// device pixels wide as fit in one logical pixel.
+OutlineOnDevice OutlineOnDevicePixels(const QPainter& painter, const QRect& rect)
+{
+    const QTransform& toDevice = painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(QRectF(rect));
+    const qreal line = qMax(1.0, std::floor(toDevice.m11()));
+    const QRectF whole(QPointF(std::ceil(onDevice.left()), std::ceil(onDevice.top())),
+                       QPointF(std::floor(onDevice.right()), std::floor(onDevice.bottom())));
+    const QRectF middle = whole.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    return {toDevice.inverted().mapRect(middle), line / toDevice.m11()};
+}
 
 using Tokens = QVector<QString>;
 
@@ -197,12 +222,13 @@ void YvPainterHelper::DrawBorder(QPushButton* button, const QStyleOptionButton& 
     const bool crisp = theme.IsKpStyleType();
 
     QPainter painter(button);
-    painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, !crisp);
-    // A smooth line runs through the middle of the outermost pixels; on their edge, half of it would be clipped.
-    const QRectF outline = button->rect().adjusted(0, 0, -1, -1);
-    painter.drawRoundedRect(crisp ? outline : outline.translated(0.5, 0.5), radius, radius);
+    const OutlineOnDevice outline = OutlineOnDevicePixels(painter, button->rect());
+    QPen pen(color);
+    pen.setWidthF(outline.penWidth);
+    painter.setPen(pen);
+    painter.drawRoundedRect(outline.middle, radius, radius);
 }
 
 QColor YvPainterHelper::GetColor(QStyle::State state) const

@@ -8,7 +8,7 @@ namespace YVGUI {
 
 void OpenRangePopup(YvCalendarEx& popup, const QWidget* field)
 {
-    popup.setGeometry(PlaceDropDown(DropDownRules::kCalendar, field, popup.height(), popup.y()).geometry);
+    popup.setGeometry(PlaceDropDown(DropDownRules::kCalendar, field, &popup, popup.height()).geometry);
     popup.SetDefaultShowWgt();
     popup.show();
 }

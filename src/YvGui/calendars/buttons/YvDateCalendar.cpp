@@ -96,7 +96,7 @@ void YvDateCalendar::mousePressEvent(QMouseEvent*)
         popup->hide();
         return;
     }
-    popup->setGeometry(PlaceDropDown(DropDownRules::kDateCalendar, this, popup->height(), popup->y()).geometry);
+    popup->setGeometry(PlaceDropDown(DropDownRules::kDateCalendar, this, popup, popup->height()).geometry);
     popup->SetDefaultShowWgt();
     popup->show();
 }

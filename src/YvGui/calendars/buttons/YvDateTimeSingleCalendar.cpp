@@ -3,6 +3,7 @@
 #include <YvGui/calendars/fields/FieldLook_p.h>
 #include <YvGui/calendars/panels/TimeCalendarValue_p.h>
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
+#include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionButton>
 
 namespace YVGUI {
@@ -33,7 +33,8 @@ const char* StateIcon(QStyle::State state)
     return state.testFlag(QStyle::State_MouseOver) ? ":/Style/DateTimeCalendar/Calendar-h.svg" : nullptr;
 }
 
-/// Where a pop-up of \a size goes: right of \a button if \a screen has room there, else over or under it.
+/// Where a pop-up of \a size goes: right of \a button if \a screen has room there, else over or under
+/// it, and never beyond the screen's edges.
 QPoint PlaceBeside(const QRect& button, const QSize& size, const QRect& screen)
 {
     const QPoint corner = button.bottomRight() + QPoint(1, 1);
@@ -41,7 +42,7 @@ QPoint PlaceBeside(const QRect& button, const QSize& size, const QRect& screen)
     const bool rises = raisedTop >= screen.top();
     if (corner.x() + size.width() <= screen.x() + screen.width())
         return {corner.x(), rises ? raisedTop : button.top()};
-    return {button.left(), rises ? raisedTop - button.height() : corner.y()};
+    return MovedWithin({QPoint(button.left(), rises ? raisedTop - button.height() : corner.y()), size}, screen);
 }
 
 QRect GlobalRect(const QWidget* widget)
@@ -223,7 +224,8 @@ void YvDateTimeSingleCalendar::OnClicked()
     YvTimeCalendar* popup = m_d->m_popup;
     if (popup->isVisible())
         return;
-    popup->setGeometry({PlaceBeside(GlobalRect(this), popup->size(), screen()->availableGeometry()), popup->size()});
+    popup->setGeometry(
+        {PlaceBeside(GlobalRect(this), popup->size(), ScreenAreaAt(this, rect().bottomRight())), popup->size()});
     popup->show();
 
     if (!m_d->m_empty) {

@@ -10,6 +10,7 @@
 #include <YvGui/controls/tips/ErrorHint_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
 {
     setDisplayFormat(YvStyleConfigMgr::Instance().GetTimeFormat());
     setDateRange({kFirstCalendarYear, 1, 1}, LastCalendarDay());
-    setDateTime(QDate::currentDate().startOfDay());
+    setDateTime(FirstInstantOf(QDate::currentDate()));
     setButtonSymbols(NoButtons);
 
     YvTimeCalendar* popup = m_d->m_popup;
@@ -219,7 +220,7 @@ void YvDateTimeEdit::OnStartDateTimeChanged(QDate start)
     if (m_d->m_dayLimit > 0)
         LimitToRange();
     if (alive)
-        setDateTime(EndOfDay(start));
+        setDateTime(LastSecondOf(start));
 }
 
 void YvDateTimeEdit::OnTimeShortcutBtnClicked(int iHour)
@@ -304,7 +305,7 @@ void YvDateTimeEdit::ShowCalendar()
     YvTimeCalendar* popup = m_d->m_popup;
     FillQuietly(*popup, dateTime());
     m_d->m_shownMonth = date();
-    popup->setGeometry(PlaceDropDown(DropDownRules::kCalendar, this, popup->sizeHint().height(), popup->y()).geometry);
+    popup->setGeometry(PlaceDropDown(DropDownRules::kCalendar, this, popup, popup->sizeHint().height()).geometry);
     popup->show();
     popup->setFocus(Qt::OtherFocusReason);
     popup->activateWindow();

@@ -50,11 +50,6 @@ QDateTime LocalDateTime(QDate date, QTime time)
     return CTimeConvert::UpdateTime(QDateTime(date, time), false);
 }
 
-QDateTime EndOfDay(QDate date)
-{
-    return {date, QTime(23, 59, 59)};
-}
-
 void GetTimeParts(QTime time, int* hour, int* minute, int* second)
 {
     if (hour)

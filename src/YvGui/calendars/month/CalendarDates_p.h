@@ -50,9 +50,6 @@ int YearPageEnd(int firstYear);
 /// The local time \a time on \a date. One that the clock skips comes out after the gap.
 QDateTime LocalDateTime(QDate date, QTime time);
 
-/// 23:59:59 on \a date.
-QDateTime EndOfDay(QDate date);
-
 /// Does for \a time what QDate::getDate() does for a date: null pointers are skipped.
 void GetTimeParts(QTime time, int* hour, int* minute, int* second);
 

@@ -1,6 +1,7 @@
 #include <YvGui/calendars/month/CalendarRules_p.h>
 
 #include <YvGui/calendars/month/CalendarDates_p.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 namespace YVGUI {
 
@@ -139,23 +140,23 @@ QDateTime ThisPeriod(QuickPeriod period, const QDateTime& now, QDate shown)
         return now;
 
     const int month = period == QuickPeriod::Month ? now.date().month() : shown.month();
-    return DayInMonth(now.date().year(), month, shown.day()).startOfDay();
+    return FirstInstantOf(DayInMonth(now.date().year(), month, shown.day()));
 }
 
 QDateTime LastPeriod(QuickPeriod period, QDate today, QDate shown)
 {
     switch (period) {
     case QuickPeriod::Day:
-        return today.addDays(-1).startOfDay();
+        return FirstInstantOf(today.addDays(-1));
     case QuickPeriod::Week:
-        return today.addDays(-kDaysPerWeek).startOfDay();
+        return FirstInstantOf(today.addDays(-kDaysPerWeek));
     case QuickPeriod::Month:
-        return today.addMonths(-1).startOfDay();
+        return FirstInstantOf(today.addMonths(-1));
     case QuickPeriod::Year:
         break;
     }
     const QDate yearAgo = today.addYears(-1);
-    return DayInMonth(yearAgo.year(), shown.month(), yearAgo.day()).startOfDay();
+    return FirstInstantOf(DayInMonth(yearAgo.year(), shown.month(), yearAgo.day()));
 }
 
 } // namespace YVGUI

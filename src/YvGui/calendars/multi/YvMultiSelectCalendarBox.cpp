@@ -152,7 +152,7 @@ QDate YvMultiSelectCalendarBoxPrivate::DayOf(const QString& text) const
 void YvMultiSelectCalendarBoxPrivate::OpenCalendar()
 {
     m_calendar->setGeometry(
-        PlaceDropDown(DropDownRules::kCalendar, m_owner, m_calendar->height(), m_calendar->y()).geometry);
+        PlaceDropDown(DropDownRules::kCalendar, m_owner, m_calendar, m_calendar->height()).geometry);
     m_calendar->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include <YvGui/calendars/month/CalendarDates_p.h>
 #include <YvGui/theme/services/DateTime.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 namespace YVGUI {
 
@@ -13,7 +14,7 @@ constexpr qint64 kSecondsPerDay = 24 * 3600;
 
 QueryRange QueryRange::WholeDays(QDate first, QDate last)
 {
-    return {first.startOfDay(), EndOfDay(last)};
+    return {FirstInstantOf(first), LastSecondOf(last)};
 }
 
 QueryRange QueryRange::Before(const QDateTime& end, int seconds)

@@ -7,6 +7,7 @@
 #include <YvGui/calendars/panels/RangeCalendarForm_p.h>
 #include <YvGui/calendars/panels/YvSectionCalendar.h>
 #include <YvGui/theme/services/DateTime.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 #include <QPointer>
 #include <QPushButton>
@@ -65,7 +66,7 @@ YvCalendarExPrivate::YvCalendarExPrivate(YvCalendarEx* owner)
     startHalf->SetLeaveDSTChange(true);
     endHalf->SetStartCalendar(false);
     for (YvSectionCalendar* half : {startHalf, endHalf})
-        half->SetDateTimeSilence(QDate::currentDate().startOfDay());
+        half->SetDateTimeSilence(FirstInstantOf(QDate::currentDate()));
 }
 
 QueryRange YvCalendarExPrivate::Accepted() const

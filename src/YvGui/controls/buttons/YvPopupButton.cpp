@@ -1,5 +1,7 @@
 #include <YvGui/controls/buttons/YvPopupButton.h>
 
+#include <YvGui/common/DropDownPlacement_p.h>
+
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -132,7 +134,7 @@ void YvPopupButton::showPopup()
 {
     QWidget* container = m_d->Container();
     container->layout()->activate();
-    container->setGeometry(QRect(mapToGlobal({0, height() + kPopupGap}), container->size()));
+    container->setGeometry(QRect(PlaceUnder(this, 0, kPopupGap, container->size()), container->size()));
     container->show();
 }
 

@@ -21,7 +21,8 @@ public:
     /// The widget's minimum size decides the size of the pop-up.
     void SetPopupWidget(QWidget* widget);
 
-    /// Opens the pop-up, or moves the open one back under the button.
+    /// Opens the pop-up under the button, or above it where the screen has no room below, moved left
+    /// at the screen's right edge; an open one moves back there.
     void showPopup();
     void hidePopup();
 

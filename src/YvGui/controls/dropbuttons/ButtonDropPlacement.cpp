@@ -1,21 +1,26 @@
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 
-#include <QScreen>
+#include <YvGui/common/DropDownPlacement_p.h>
+
 #include <QWidget>
 
 namespace YVGUI {
 
-QPoint PlaceButtonDrop(const ButtonDropRule& rule, const QPoint& corner, const QSize& size, const QSize& desktop)
+QPoint PlaceButtonDrop(const ButtonDropRule& rule, const QPoint& corner, const QSize& size, const QRect& screen)
 {
-    const bool fitsRight = corner.x() + size.width() <= desktop.width();
-    const bool fitsBelow = corner.y() + rule.gap + size.height() <= desktop.height();
-    return corner + QPoint(fitsRight ? 0 : -size.width(), fitsBelow ? rule.gap : -size.height() - rule.rise);
+    const int right = screen.x() + screen.width();
+    const int bottom = screen.y() + screen.height();
+    const bool fitsRight = corner.x() + size.width() <= right;
+    const bool fitsBelow = corner.y() + rule.gap + size.height() <= bottom;
+    const QPoint place =
+        corner + QPoint(fitsRight ? 0 : -size.width(), fitsBelow ? rule.gap : -size.height() - rule.rise);
+    return MovedWithin({place, size}, screen);
 }
 
 QPoint PlaceButtonDrop(const ButtonDropRule& rule, const QWidget* button, const QSize& size)
 {
-    return PlaceButtonDrop(rule, button->mapToGlobal(button->rect().bottomLeft()), size,
-                           button->screen()->virtualSize());
+    const QPoint corner = button->rect().bottomLeft();
+    return PlaceButtonDrop(rule, button->mapToGlobal(corner), size, ScreenAreaAt(button, corner));
 }
 
 } // namespace YVGUI

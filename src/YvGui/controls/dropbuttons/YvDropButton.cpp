@@ -128,7 +128,7 @@ void YvDropButton::AddActionItem(const DropButtonActionInfo& info)
     auto* action = new QWidgetAction(menu);
     QFont font = action->font();
     font.setPixelSize(kItemFontPixels);
-    action->setText(QFontMetrics(font).elidedText(info.text, Qt::ElideRight, kItemTextWidth));
+    action->setText(DoubleAmpersands(QFontMetrics(font).elidedText(info.text, Qt::ElideRight, kItemTextWidth)));
     action->setToolTip(PlainToolTip(info.text));
     menu->addAction(action);
 
@@ -169,7 +169,7 @@ void YvDropButton::SetActionItemText(int id, const QString& text)
 {
     m_d->ChangeItem(id, [&text](DropButtonActionInfo& item, QAction& action) {
         item.text = text;
-        action.setText(text);
+        action.setText(DoubleAmpersands(text));
     });
 }
 

@@ -52,19 +52,32 @@ void AddressField::FinishPart(QLineEdit* part, const QString& text)
         part->validator()->fixup(repaired);
         part->setText(repaired);
     }
-    if (needsRepair || text.size() == m_fullLength)
-        FocusPartAfter(part);
+    if (needsRepair || text.size() == m_fullLength) {
+        MoveOn(part);
+        m_reachedByItself = Parts().value(Parts().indexOf(part) + 1);
+    }
+}
+
+void AddressField::MoveOn(QLineEdit* part)
+{
+    FocusPartAfter(part);
+    if (QLineEdit* next = Parts().value(Parts().indexOf(part) + 1))
+        next->selectAll();
 }
 
 void AddressField::Watch(QLineEdit* part, const QEvent& event)
 {
     switch (event.type()) {
     case QEvent::KeyPress:
+        m_reachedByItself = nullptr;
         if (static_cast<const QKeyEvent&>(event).key() == Qt::Key_Backspace)
             StepBackIfEmptied(part);
         break;
+    case QEvent::MouseButtonPress:
+        m_reachedByItself = nullptr;
+        break;
     case QEvent::FocusIn:
-        ShowFocus(true, static_cast<const QFocusEvent&>(event).reason() == Qt::TabFocusReason);
+        ShowFocus(true, IsTabFocus(static_cast<const QFocusEvent&>(event)));
         break;
     case QEvent::FocusOut:
         if (std::none_of(Parts().begin(), Parts().end(), std::mem_fn(&QWidget::hasFocus)))

@@ -19,6 +19,10 @@ public:
 
     /// To be called when the text of \a part has become \a text: repairs it and moves the focus on.
     void FinishPart(QLineEdit* part, const QString& text);
+    /// Gives the focus to the part after \a part with its text selected, so that typing replaces it.
+    void MoveOn(QLineEdit* part);
+    /// Whether FinishPart() has moved the focus to \a part, and nothing has been typed there since.
+    bool WasReachedByItself(const QLineEdit* part) const { return part == m_reachedByItself; }
     /// To be called with every event of \a part.
     void Watch(QLineEdit* part, const QEvent& event);
 
@@ -30,6 +34,7 @@ private:
     QWidget* const m_container;
     const int m_fullLength;
     bool m_error = false;
+    const QLineEdit* m_reachedByItself = nullptr;
 };
 
 } // namespace YVGUI

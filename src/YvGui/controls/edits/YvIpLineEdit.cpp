@@ -83,9 +83,9 @@ bool YvIpLineEdit::IsReadOnly() const
 bool YvIpLineEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (QLineEdit* octet = m_d->AsPart(watched)) {
-        // After a full octet the focus has moved already, and the dot arrives in an empty part.
-        if (IsDotKey(*event) && !octet->text().isEmpty())
-            m_d->FocusPartAfter(octet);
+        // After a full octet the focus has moved on by itself, and a dot that follows stays there.
+        if (IsDotKey(*event) && !octet->text().isEmpty() && !m_d->WasReachedByItself(octet))
+            m_d->MoveOn(octet);
         m_d->Watch(octet, *event);
     }
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #include <YvGui/controls/popups/YvMenu.h>
 
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/popups/YvCustomIconStyle.h>
 
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ YvMenu::~YvMenu() = default;
 
 YvAction* YvMenu::AddAction(const QString& text)
 {
-    auto* action = new YvAction(text, this);
+    auto* action = new YvAction(DoubleAmpersands(text), this);
     addAction(action);
     return action;
 }

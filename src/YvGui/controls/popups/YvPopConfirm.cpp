@@ -3,6 +3,7 @@
 #include <YvGui/common/ButtonOrder_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvErrorButton.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 
@@ -124,13 +125,13 @@ void YvPopConfirm::SetContent(const QString& content)
 
 void YvPopConfirm::SetOkBtnText(const QString& text)
 {
-    m_d->m_ok->setText(text);
-    m_d->m_errorOk->setText(text);
+    m_d->m_ok->setText(DoubleAmpersands(text));
+    m_d->m_errorOk->setText(DoubleAmpersands(text));
 }
 
 void YvPopConfirm::SetCancelBtnText(const QString& text)
 {
-    m_d->m_cancel->setText(text);
+    m_d->m_cancel->setText(DoubleAmpersands(text));
 }
 
 void YvPopConfirm::OnBtnOkClicked()

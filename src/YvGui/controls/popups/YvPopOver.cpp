@@ -8,6 +8,7 @@
 #include <QDesktopWidget>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace YVGUI {
@@ -37,6 +38,22 @@ QVector<QRect> ScreenRects()
 
 } // namespace
 
+/// While the bubble shows at its target, watches the target's window: when the window manager
+/// moves that window the bubble goes along, and when it hides or minimises it the bubble hides.
+class TargetWindowWatch : public QObject
+{
+public:
+    explicit TargetWindowWatch(YvPopOverPrivate* popOver);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Watch(QWidget* window);
+
+    YvPopOverPrivate* const m_popOver;
+    QPointer<QWidget> m_window;
+};
+
 class YvPopOverPrivate
 {
 public:
@@ -65,7 +82,43 @@ public:
     int m_margin = kDefaultMargin;
     std::optional<QPoint> m_customPoint;
     int m_customOffset = 0;
+    TargetWindowWatch m_windowWatch{this};
 };
+
+TargetWindowWatch::TargetWindowWatch(YvPopOverPrivate* popOver)
+    : m_popOver(popOver)
+{
+    popOver->m_owner->installEventFilter(this);
+}
+
+void TargetWindowWatch::Watch(QWidget* window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool TargetWindowWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    YvPopOver* owner = m_popOver->m_owner;
+    const QEvent::Type type = event->type();
+    if (watched == owner) {
+        if (type == QEvent::Show)
+            Watch(owner->parentWidget() ? owner->parentWidget()->window() : nullptr);
+        else if (type == QEvent::Hide)
+            Watch(nullptr);
+    } else if (watched == m_window && owner->isVisible() && !m_popOver->m_customPoint) {
+        if (type == QEvent::Move)
+            m_popOver->MoveToTarget();
+        else if (type == QEvent::Hide || (type == QEvent::WindowStateChange && m_window->isMinimized()))
+            owner->hide();
+    }
+    return false;
+}
 
 Target YvPopOverPrivate::CurrentTarget() const
 {

@@ -11,7 +11,8 @@ namespace YVGUI {
 /// A bubble with an arrow that points at its parent widget, the target, or at a point of the screen.
 ///
 /// Fill GetCentralWidget(). By default the bubble shows while the pointer is over the target, on the
-/// first side where it fits the screen.
+/// first side where it fits the screen. While it shows at its target, it goes along when the target's
+/// window moves, and hides when that window is hidden or minimised.
 class YVGUI_EXPORT YvPopOver : public QDialog
 {
     Q_OBJECT

@@ -54,6 +54,16 @@ void YvPlaySlider::mouseMoveEvent(QMouseEvent* event)
     SeekTo(event->pos(), false);
 }
 
+void YvPlaySlider::keyPressEvent(QKeyEvent* event)
+{
+    const int before = sliderPosition();
+    const QPointer<YvPlaySlider> alive(this);
+    QSlider::keyPressEvent(event);
+    // A step of the keyboard seeks as a click does, so that the time shown follows the handle.
+    if (alive && sliderPosition() != before)
+        emit SgnSliderMoved(sliderPosition());
+}
+
 void YvPlaySlider::wheelEvent(QWheelEvent* event)
 {
     event->ignore();

@@ -7,7 +7,8 @@
 namespace YVGUI {
 
 /// A slider for seeking in a recording. A press moves nothing; the handle follows a drag, and jumps
-/// to where the button is released. The wheel is left to the parent.
+/// to where the button is released. Each step of the arrow and page keys, Home and End seeks too.
+/// The wheel is left to the parent.
 ///
 /// It starts vertical like any QSlider but always seeks along x, so make it horizontal.
 class YVGUI_EXPORT YvPlaySlider : public QSlider
@@ -24,7 +25,8 @@ public:
     qint64 MousePosToSliderPos(const QPoint& point) const;
 
 signals:
-    /// The user dragged or clicked to \a iPos. The end of a drag repeats its last position.
+    /// The user dragged, clicked or stepped with a key to \a iPos. The end of a drag repeats its last
+    /// position.
     void SgnSliderMoved(int iPos);
     /// The left button went down.
     void SgnSliderMousePress();
@@ -33,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include <YvGui/controls/tags/TagParts_p.h>
 
+#include <YvGui/common/TabFocus_p.h>
+
 #include <QFocusEvent>
 #include <QIcon>
 #include <QLabel>
@@ -86,7 +88,7 @@ void CornerMark::FollowState(QStyle::State state)
 void CornerMark::FollowFocus(const QEvent& event)
 {
     if (event.type() == QEvent::FocusIn) {
-        m_tabFocus = static_cast<const QFocusEvent&>(event).reason() == Qt::TabFocusReason;
+        m_tabFocus = IsTabFocus(static_cast<const QFocusEvent&>(event));
         if (m_tabFocus)
             SetImage(kBlueCornerMark);
     } else if (event.type() == QEvent::FocusOut || (event.type() == QEvent::MouseButtonPress && m_tag->isEnabled())) {

@@ -49,7 +49,7 @@ void YvColorTag::SetTagColor(const QString& color, const QString& text)
     m_d->m_color = YvStyleConfigMgr::StringChangeToColor(color);
     SetIsWhite(m_d->m_white);
     setToolTip(PlainToolTip(text));
-    setText(text);
+    setText(DoubleAmpersands(text));
     update();
 }
 

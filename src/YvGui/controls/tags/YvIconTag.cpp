@@ -13,14 +13,14 @@ YvIconTag::YvIconTag(QWidget* parent)
 }
 
 YvIconTag::YvIconTag(const QString& text, QWidget* parent)
-    : QPushButton(text, parent)
+    : QPushButton(DoubleAmpersands(text), parent)
 {
     setCheckable(true);
     setToolTip(PlainToolTip(text));
 }
 
 YvIconTag::YvIconTag(const QIcon& icon, const QString& text, QWidget* parent)
-    : QPushButton(icon, text, parent)
+    : QPushButton(icon, DoubleAmpersands(text), parent)
 {
 }
 
@@ -32,7 +32,7 @@ void YvIconTag::SetLabelType(TagType_e type)
 void YvIconTag::SetTagIcon(const QIcon& icon, const QString& text)
 {
     setIcon(icon);
-    setText(text);
+    setText(DoubleAmpersands(text));
 }
 
 } // namespace YVGUI

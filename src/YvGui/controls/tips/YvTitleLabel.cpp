@@ -3,6 +3,7 @@
 #include <YvGui/common/Fonts_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QEvent>
@@ -32,6 +33,8 @@ public:
     int TextWidth() const { return QFontMetrics(Font()).horizontalAdvance(m_title); }
     int WidthBesideText() const { return TextLeft() + (m_infoVisible ? kInfoGap + kInfoSize : 0); }
     int TextRoom() const { return qMax(m_owner->width() - WidthBesideText(), 0); }
+    bool Elided() const { return TextWidth() > TextRoom(); }
+    void ShowWholeTitleInToolTip();
 
     QLabel* const m_owner;
     QString m_title;
@@ -39,7 +42,20 @@ public:
     bool m_infoVisible = false;
     const QPixmap m_star = SkinPixmap(QStringLiteral(":/Style/public/Required.svg"));
     QPushButton* m_infoButton = nullptr;
+    /// The tool tip that the label set itself, to show the whole of an elided title.
+    QString m_titleTip;
 };
+
+void YvTitleLabelPrivate::ShowWholeTitleInToolTip()
+{
+    const QString current = m_owner->toolTip();
+    // A tool tip of the host's own stays.
+    if (!current.isEmpty() && current != m_titleTip)
+        return;
+    m_titleTip = Elided() ? PlainToolTip(m_title) : QString();
+    if (current != m_titleTip)
+        m_owner->setToolTip(m_titleTip);
+}
 
 YvTitleLabel::YvTitleLabel(QWidget* parent)
     : QLabel(parent)
@@ -131,6 +147,7 @@ void YvTitleLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     UpdateInfoButton();
+    m_d->ShowWholeTitleInToolTip();
 }
 
 void YvTitleLabel::showEvent(QShowEvent* event)
@@ -149,6 +166,7 @@ void YvTitleLabel::changeEvent(QEvent* event)
 void YvTitleLabel::Refresh()
 {
     UpdateInfoButton();
+    m_d->ShowWholeTitleInToolTip();
     updateGeometry();
     update();
 }

@@ -9,7 +9,8 @@
 namespace YVGUI {
 
 /// A field's title, elided to fit, between a star that marks the field as required and an
-/// information button. At first only the star shows.
+/// information button. At first only the star shows. While the title is elided, the whole of it is
+/// the label's tool tip, unless the host has given the label a tool tip of its own.
 class YVGUI_EXPORT YvTitleLabel : public QLabel
 {
     Q_OBJECT

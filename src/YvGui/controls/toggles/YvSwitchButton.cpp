@@ -2,6 +2,7 @@
 
 #include <YvGui/common/LoadingMovie_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QMouseEvent>
@@ -373,7 +374,7 @@ void YvSwitchButton::mouseMoveEvent(QMouseEvent* event)
 
 void YvSwitchButton::focusInEvent(QFocusEvent* event)
 {
-    m_d->m_tabFocus = event->reason() == Qt::TabFocusReason;
+    m_d->m_tabFocus = IsTabFocus(*event);
     QWidget::focusInEvent(event);
 }
 

@@ -138,7 +138,7 @@ int YvCustomDialog::GetBottomButtonHeight() const
 void YvCustomDialog::SetButtonText(StandardButtons buttons, QString text)
 {
     for (QPushButton* button : m_d->Buttons(buttons))
-        button->setText(text);
+        button->setText(DoubleAmpersands(text));
     for (QPushButton* button : m_d->Buttons(buttons & ~Others))
         button->setToolTip(PlainToolTip(text));
 }

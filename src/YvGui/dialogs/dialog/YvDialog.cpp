@@ -227,6 +227,8 @@ void YvDialog::AddTitleButtons(DialogFlags flags)
 {
     const auto add = [this](const char* objectName, const char* icon, const QString& tip, void (YvDialog::*slot)()) {
         YvGhostButton* button = MakeWindowButton(objectName, icon, m_d->m_title);
+        // Title buttons answer only the mouse. With the focus, Return would minimise the dialog.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(tip);
         connect(button, &QPushButton::clicked, this, slot);
         m_d->m_title->AddButton(button);
@@ -386,7 +388,7 @@ void YvDialog::SetBottomHeight(int height)
 
 void YvDialog::setVisible(bool visible)
 {
-    SetFramelessVisible(this, visible, [this] { adjustPosition(parentWidget()); });
+    SetFramelessVisible(this, visible);
 }
 
 int YvDialog::exec()

@@ -5,6 +5,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/toggles/YvCheckBox.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -206,7 +207,7 @@ void YvMessageBoxPrivate::SetIconImage(const QPixmap& icon)
 void YvMessageBoxPrivate::SetCheckboxText(const QString& text)
 {
     m_frame->layout()->setSpacing(kCheckBoxSpacing);
-    m_checkBox->setText(text);
+    m_checkBox->setText(DoubleAmpersands(text));
     m_checkBox->show();
 }
 
@@ -234,7 +235,7 @@ YvMessageBoxPrivate::ButtonInfo YvMessageBoxPrivate::InfoOf(Button button)
 QPushButton* YvMessageBoxPrivate::MakeButton(Button button, const QString& customText)
 {
     const ButtonInfo info = InfoOf(button);
-    const QString text = customText.isEmpty() ? info.text : customText;
+    const QString text = customText.isEmpty() ? info.text : DoubleAmpersands(customText);
     const bool accepts = button == YvMessageBox::Ok || button == YvMessageBox::Yes;
 
     YvPushButton* made = accepts ? MakeNamed<YvPushButton>(info.objectName, text, m_frame)

@@ -82,7 +82,7 @@ QFrame* YvMessageDialog::GetCentralWidget() const
 
 void YvMessageDialog::setVisible(bool visible)
 {
-    SetFramelessVisible(this, visible, [this] { adjustPosition(parentWidget()); });
+    SetFramelessVisible(this, visible);
 }
 
 void YvMessageDialog::OnCloseBtmClicked()

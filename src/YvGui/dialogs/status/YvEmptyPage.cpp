@@ -248,7 +248,7 @@ void YvEmptyPage::SetBtnShowText(const QString& text)
 {
     SetShowBtn(!text.isEmpty());
     if (!text.isEmpty()) {
-        m_d->m_button->setText(text);
+        m_d->m_button->setText(DoubleAmpersands(text));
         m_d->m_button->setToolTip(PlainToolTip(text));
     }
 }

@@ -276,7 +276,7 @@ void YvWaitDialog::SetTipsShow(bool show, bool delayed, bool once)
 
 void YvWaitDialog::setVisible(bool visible)
 {
-    SetFramelessVisible(this, visible, [this] { adjustPosition(parentWidget()); });
+    SetFramelessVisible(this, visible);
 }
 
 void YvWaitDialog::OnCancelWait()

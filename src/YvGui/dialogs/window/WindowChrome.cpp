@@ -1,13 +1,12 @@
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/WindowPlacement_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QDialog>
-#include <QLayout>
 #include <QPainter>
-#include <QPointer>
 
 namespace YVGUI {
 
@@ -42,20 +41,11 @@ void PaintSeparator(QWidget* widget, const QRect& area, int y)
                               YvStyleConfigMgr::Instance().GetNeutralStroke2Normal());
 }
 
-void SetFramelessVisible(QDialog* dialog, bool visible, const std::function<void()>& centre)
+void SetFramelessVisible(QDialog* dialog, bool visible)
 {
-    const bool place = visible && dialog->isWindow() && !dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved);
-    if (place) {
-        dialog->ensurePolished();
-        if (QLayout* layout = dialog->layout())
-            layout->activate();
-        centre();
-    }
-
-    const QPointer<QDialog> alive(dialog);
-    dialog->QDialog::setVisible(visible);
-    if (place && alive)
-        dialog->setAttribute(Qt::WA_Moved, false);
+    SetVisiblePlacedFirst(
+        dialog, visible, [dialog] { CentreDialogOverParentWindow(dialog); },
+        [dialog](bool shown) { dialog->QDialog::setVisible(shown); });
 }
 
 } // namespace YVGUI

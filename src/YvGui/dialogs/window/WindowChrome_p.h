@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QDialog;
 class QRect;
 class QWidget;
@@ -19,9 +17,9 @@ void SetWindowButtonIcon(YvGhostButton* button, const char* icon);
 /// Paints a dividing line at \a y across \a area of \a widget, sparing the border on either side.
 void PaintSeparator(QWidget* widget, const QRect& area, int y);
 
-/// QDialog::setVisible() for a frameless \a dialog, except that \a centre places it before its native
-/// window is made. QDialog does that later, and under some X11 window managers then believes that
-/// the dialog is at (0, 0), which misplaces all that starts from its geometry.
-void SetFramelessVisible(QDialog* dialog, bool visible, const std::function<void()>& centre);
+/// QDialog::setVisible() for a frameless \a dialog, except that one that nobody placed is centred over
+/// its parent's window by CentreDialogOverParentWindow() before it is shown (SetVisiblePlacedFirst()).
+/// QDialog would place it only once its native window is made, and by a frame that it has not.
+void SetFramelessVisible(QDialog* dialog, bool visible);
 
 } // namespace YVGUI

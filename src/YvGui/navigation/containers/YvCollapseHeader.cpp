@@ -136,7 +136,7 @@ void YvCollapseHeader::AddOption(const CollapseOptButtonInfo& info)
 
 void YvCollapseHeader::FitToWidth()
 {
-    setText(fontMetrics().elidedText(m_title, Qt::ElideRight, width() - kReservedWidth));
+    setText(DoubleAmpersands(fontMetrics().elidedText(m_title, Qt::ElideRight, width() - kReservedWidth)));
 
     int x = width();
     for (auto option = m_options.rbegin(); option != m_options.rend(); ++option) {

@@ -53,7 +53,7 @@ std::vector<int> BarWidthsNeeded(const ButtonWidths& widths, int moreWidth)
 int TextWidth(const QPushButton* button)
 {
     button->ensurePolished();
-    return button->fontMetrics().boundingRect(button->text()).width();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
 }
 
 QString IconPath(const QVariant& image)
@@ -204,7 +204,7 @@ void YvOperBarWidget::AddButton(const PushButtonParam& param, bool gif)
     QPushButton* button = gif ? new YvGifButton(this) : MakeSkinnedButton(param, this);
     button->setObjectName(param.objectName);
     button->setCheckable(param.checkable);
-    button->setText(param.text);
+    button->setText(DoubleAmpersands(param.text));
     button->setToolTip(PlainToolTip(param.text));
     if (param.fixedSize)
         button->setFixedSize(param.size);

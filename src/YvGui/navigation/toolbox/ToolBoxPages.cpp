@@ -1,6 +1,7 @@
 #include <YvGui/navigation/toolbox/ToolBoxPages_p.h>
 
 #include <YvGui/common/Boxes_p.h>
+#include <YvGui/common/Text_p.h>
 
 #include <QToolBox>
 
@@ -33,7 +34,7 @@ YvCustomToolBoxPrivate::~YvCustomToolBoxPrivate()
 
 int YvCustomToolBoxPrivate::Insert(int index, const ToolBoxPage& page, const QIcon& icon, const QString& text)
 {
-    page.pButton->setText(text);
+    page.pButton->setText(DoubleAmpersands(text));
     page.pButton->setIcon(icon);
     page.pWidget->hide();
     // A content that is added again moves to its new header.
@@ -109,7 +110,7 @@ void YvCustomToolBoxPrivate::SetIcon(int index, const QIcon& icon)
 void YvCustomToolBoxPrivate::SetText(int index, const QString& text)
 {
     if (CToolBoxButton* header = m_pageList.value(index).pButton)
-        header->setText(text);
+        header->setText(DoubleAmpersands(text));
 }
 
 void YvCustomToolBoxPrivate::SetToolTip(int index, const QString& toolTip)

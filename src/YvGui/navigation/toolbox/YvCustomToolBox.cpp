@@ -1,6 +1,7 @@
 #include <YvGui/navigation/toolbox/YvCustomToolBox.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/navigation/toolbox/CToolBoxButton.h>
 #include <YvGui/navigation/toolbox/ToolBoxPages_p.h>
 
@@ -142,7 +143,7 @@ void YvCustomToolBox::SetItemText(int index, const QString& text)
 
 QString YvCustomToolBox::GetItemText(int index) const
 {
-    return m_d->Ask(index, &CToolBoxButton::text);
+    return SingleAmpersands(m_d->Ask(index, &CToolBoxButton::text));
 }
 
 void YvCustomToolBox::SetItemToolTip(int index, const QString& toolTip)

@@ -1,7 +1,5 @@
 #include <YvGui/tabs/bars/MoreButton_p.h>
 
-#include <YvGui/common/Text_p.h>
-
 #include <algorithm>
 
 namespace YVGUI {
@@ -30,11 +28,8 @@ void MoreButton::SetEntries(const QVector<DropButtonActionInfo>& entries)
         ClearActionItem();
     }
     const QVector<DropButtonActionInfo> added = entries.mid(m_entries.size());
-    for (const DropButtonActionInfo& entry : added) {
+    for (const DropButtonActionInfo& entry : added)
         AddActionItem(entry);
-        if (entry.text.contains(QLatin1Char('&')))
-            SetEntryText(entry.id, entry.text);
-    }
     m_entries = entries;
 }
 
@@ -49,7 +44,7 @@ void MoreButton::SetEntryEnabled(int id, bool enable)
 
 void MoreButton::SetEntryText(int id, const QString& text)
 {
-    SetActionItemText(id, DoubleAmpersands(text));
+    SetActionItemText(id, text);
 }
 
 } // namespace YVGUI

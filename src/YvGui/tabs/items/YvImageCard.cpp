@@ -1,6 +1,7 @@
 #include <YvGui/tabs/items/YvImageCard.h>
 
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/Text_p.h>
 #include <YvGui/controls/popups/YvMenu.h>
 #include <YvGui/tabs/items/CardCore_p.h>
 #include <YvGui/tabs/items/YvCheckBoxItem.h>
@@ -94,7 +95,7 @@ void YvImageCard::SetMenuShow(const QVector<menuInfo>& entries)
     m_d->m_menu = std::make_unique<YvMenu>();
     m_d->m_menu->installEventFilter(this);
     for (const menuInfo& entry : entries)
-        m_d->m_menu->addAction(entry.text)->setData(entry.data);
+        m_d->m_menu->addAction(DoubleAmpersands(entry.text))->setData(entry.data);
 }
 
 void YvImageCard::Do(QAction* action)

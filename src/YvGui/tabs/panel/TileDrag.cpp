@@ -251,8 +251,11 @@ void TileDrag::MakeRoomAt(const QPointF& centre)
 
     if (target < 0) {
         const int last = m_panel.Count() - 1;
-        if (IsOnCurrentPage(last) && Layout().GetLastEmptyArea().contains(centre))
+        if (IsOnCurrentPage(last) && Layout().GetLastEmptyArea().contains(centre)) {
+            // The tile has found its place on this page, as when it passes a tile.
+            m_pageTurn = PageTurn::None;
             StepTo(last);
+        }
     } else if (HasPassed(Layout().ActualItemRect(PressedIndex()), centre, Layout().ActualItemRect(target))) {
         m_pageTurn = PageTurn::None;
         StepTo(target);

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace YVGUI {
 
@@ -144,16 +143,9 @@ void YvImageViewer::SetSize(const QSize& size)
 
 void YvImageViewer::setVisible(bool visible)
 {
-    // Left to itself, the window manager may put a tool window anywhere. Placed before its native
-    // window is shown, the window goes where it is put.
-    const bool place = visible && isWindow() && isHidden() && !testAttribute(Qt::WA_Moved);
-    if (place)
-        CentreOverParentWindow(this, m_d->m_askedSize.isValid() ? m_d->m_askedSize : size());
-    const QPointer<YvImageViewer> alive(this);
-    QWidget::setVisible(visible);
-    // Cleared, so that the next opening finds the parent anew.
-    if (place && alive)
-        setAttribute(Qt::WA_Moved, false);
+    SetVisiblePlacedFirst(
+        this, visible, [this] { CentreOverParentWindow(this, m_d->m_askedSize.isValid() ? m_d->m_askedSize : size()); },
+        [this](bool shown) { QWidget::setVisible(shown); });
 }
 
 void YvImageViewer::keyPressEvent(QKeyEvent* event)

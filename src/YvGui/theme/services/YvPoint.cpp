@@ -1,5 +1,7 @@
 #include <YvGui/theme/services/YvPoint.h>
 
+#include <YvGui/theme/services/Screens_p.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -61,16 +63,8 @@ QPoint YvPoint::GetDesktopAvailableMovePoint(const QPoint& point, QWidget* windo
 
 QPoint YvPoint::GetDesktopAvailablePoint(const QPoint& point)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return point;
-
-    const auto distance = [&point](const QScreen* screen) {
-        return (Clamped(point, screen->geometry()) - point).manhattanLength();
-    };
-    const QScreen* nearest =
-        *std::min_element(screens.begin(), screens.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
-    return Clamped(point, nearest->availableGeometry());
+    const QScreen* nearest = ScreenNearest(point);
+    return nearest ? Clamped(point, nearest->availableGeometry()) : point;
 }
 
 } // namespace YVGUI

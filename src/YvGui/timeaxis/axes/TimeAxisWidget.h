@@ -85,7 +85,9 @@ public:
     /// Stretches the pick from its anchor to \a time. Only in a mode.
     void SelectChange(qint64 time);
     /// Widens the pick to local hours (\a unit 0) or days (1): an open pick's anchor goes back to a
-    /// boundary, and the range's free end goes out to the next. Does not repaint.
+    /// boundary, and the range's free end goes out to the next. A day starts at the first instant that
+    /// shows its date, which may be the earlier of two midnights. A time beyond the year 9999, such as
+    /// the largest there is, stays as it is. Does not repaint.
     void Change2Integer(int unit);
     /// Removes the picked range, unless a pick is open.
     void ClearCurrentOperInterval();

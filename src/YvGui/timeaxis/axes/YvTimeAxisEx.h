@@ -102,7 +102,8 @@ signals:
     void sgnTimeDbClicked(qlonglong time);
     /// The user has let go of the view with \a time at its centre. The host seeks there.
     void sgnPlayIndicatorValueChanged(qlonglong time);
-    /// A drag has brought another day into view. The host loads its recordings.
+    /// A drag has brought another local day into view, from \a startTime, the first instant of its date,
+    /// to \a endTime, its last whole second; a day need not last 24 hours. The host loads its recordings.
     void sgnProgressBarBeyondOneDay(qlonglong startTime, qlonglong endTime);
     /// A pick has been opened, committed or, with both flags false, cancelled.
     void sgnSelectSwitch(bool bOpen, bool bCommit, qlonglong startTime, qlonglong currentTime, IntervalEx inv);

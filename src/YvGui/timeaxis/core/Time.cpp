@@ -1,5 +1,7 @@
 #include <YvGui/timeaxis/core/Time_p.h>
 
+#include <YvGui/theme/services/LocalDays_p.h>
+
 #include <QDateTime>
 
 #include <chrono>
@@ -13,29 +15,11 @@ namespace {
 /// A zone changes its clock at most this often within an hour.
 constexpr int kChangesInAnHour = 2;
 
-qint64 OffsetAt(qint64 time)
-{
-    return QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() * kSecond;
-}
-
 /// How long ago, by its setting at \a time, the local clock last showed a whole hour.
 qint64 SinceWholeHour(qint64 time)
 {
-    const qint64 since = (time + OffsetAt(time)) % kHour;
+    const qint64 since = (time + LocalOffsetAt(time)) % kHour;
     return since < 0 ? since + kHour : since;
-}
-
-/// The first instant after \a from, up to \a to, at which the clock is set otherwise than at \a from.
-std::optional<qint64> ClockChange(qint64 from, qint64 to)
-{
-    const qint64 offset = OffsetAt(from);
-    if (OffsetAt(to) == offset)
-        return std::nullopt;
-    while (to - from > 1) {
-        const qint64 middle = from + (to - from) / 2;
-        (OffsetAt(middle) == offset ? from : to) = middle;
-    }
-    return to;
 }
 
 } // namespace
@@ -57,28 +41,24 @@ qint64 TimeMapping::TimeAt(double x) const
 
 QDate DateOf(qint64 time)
 {
-    return QDateTime::fromMSecsSinceEpoch(time).date();
+    return LocalDateAt(time);
 }
 
 qint64 StartOfDay(qint64 time)
 {
-    const QDate date = DateOf(time);
-    return date.isValid() ? date.startOfDay().toMSecsSinceEpoch() : time;
+    return FirstInstantFrom(DateOf(time)).value_or(time);
 }
 
 qint64 StartOfNextDay(qint64 time)
 {
     const QDate date = DateOf(time);
-    if (!date.isValid())
-        return time;
-    // A zone that moves across the date line skips a date, of which no instant is left.
-    const QDateTime next = date.addDays(1).startOfDay();
-    return (next.isValid() ? next : date.addDays(2).startOfDay()).toMSecsSinceEpoch();
+    return date.isValid() ? FirstInstantFrom(date.addDays(1)).value_or(time) : time;
 }
 
 Span DayOf(qint64 time)
 {
-    return {StartOfDay(time), StartOfNextDay(time) - kSecond};
+    const QDate date = DateOf(time);
+    return {FirstInstantFrom(date).value_or(time), LastSecondUpTo(date).value_or(time)};
 }
 
 qint64 StartOfHour(qint64 time)

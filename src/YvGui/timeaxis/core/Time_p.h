@@ -53,16 +53,21 @@ struct TimeMapping
 };
 
 // Local days and hours need not be 24 hours and one hour long: clocks go forward or back, by an hour
-// or by half of one, and a zone may even skip a date. Times whose local date is unknown, beyond any
-// year that a clock can show, come back unchanged.
+// or by half of one, at midnight or across it, and a zone may even skip a date. The bounds of a day are
+// those of its local date as theme/services/LocalDays_p.h finds them, so that every instant lies within
+// the day of its own date. Like QDateTime, they follow 2037's rules in the years after it.
+// Times before the year 1 or after the year 9999, such as the largest number there is, which hosts give
+// as "no end", have no local date: the functions below give them back unchanged, and DayOf() a day of
+// that instant alone.
 
-/// The local date of \a time.
+/// The local date of \a time; null out of those years.
 QDate DateOf(qint64 time);
 
-/// The first instant of the local date of \a time: its midnight, or the end of a gap that skips it.
+/// The first instant of the local date of \a time: the earliest whose local date it is. That is its first
+/// midnight, or the end of a gap that skips midnight.
 qint64 StartOfDay(qint64 time);
 
-/// The first instant of the local date that follows that of \a time.
+/// The first instant of the local date that follows that of \a time; of the one after, if a zone skips it.
 qint64 StartOfNextDay(qint64 time);
 
 /// The first instant and the last whole second of the local date of \a time.

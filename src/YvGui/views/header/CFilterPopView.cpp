@@ -375,10 +375,10 @@ void CFilterPopView::OnItemClicked(QListWidgetItem* pItem)
 
 void CFilterPopView::ResizeDlg(int count, bool checkable)
 {
-    int height = count * kRowPitch + 2 * kListMargin;
-    if (checkable)
-        height += kBottomBarHeight + (m_d->m_showAll ? kTopBarHeight : 0);
-    resize(m_d->m_width, std::min(height, kMaxHeight));
+    const int bars = checkable ? kBottomBarHeight + (m_d->m_showAll ? kTopBarHeight : 0) : 0;
+    // A pop-up that cannot show every row shows whole ones, none cut through its text.
+    const int rows = std::min(count, (kMaxHeight - bars - 2 * kListMargin) / kRowPitch);
+    resize(m_d->m_width, bars + rows * kRowPitch + 2 * kListMargin);
 }
 
 } // namespace YVGUI

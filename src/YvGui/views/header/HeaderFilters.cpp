@@ -1,5 +1,6 @@
 #include <YvGui/views/header/YvHeaderView_p.h>
 
+#include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/views/header/CFilterItem_p.h>
 
@@ -99,7 +100,7 @@ void YvHeaderView::OnFilterViewHide(int iColumn)
 void YvHeaderView::OnColumnShowButtonClicked()
 {
     if (CFilterPopView* chooser = m_d->m_columnChooser) {
-        chooser->move(mapToGlobal({width() - chooser->width(), height()}));
+        chooser->move(PlaceUnder(this, width() - chooser->width(), 0, chooser->size()));
         chooser->show();
     }
 }
@@ -123,7 +124,7 @@ void YvHeaderView::OnColumnCustomSet()
 void YvHeaderView::ShowFilterDlg(int column)
 {
     if (CFilterPopView* popup = m_d->m_filters.value(column).popup) {
-        popup->move(mapToGlobal({sectionPosition(column) - offset(), height()}));
+        popup->move(PlaceUnder(this, sectionPosition(column) - offset(), 0, popup->size()));
         popup->show();
     }
 }

@@ -19,11 +19,13 @@ KeyRelay::KeyRelay(QWidget* panel)
 {
 }
 
-void KeyRelay::SetSource(QWidget* source)
+void KeyRelay::SetSource(QWidget* source, std::function<bool()> when, Risen risen)
 {
     if (m_source)
         m_source->removeEventFilter(this);
     m_source = source;
+    m_when = std::move(when);
+    m_risen = risen;
     if (source)
         source->installEventFilter(this);
 }
@@ -32,13 +34,19 @@ bool KeyRelay::eventFilter(QObject*, QEvent* event)
 {
     // A key that the picker does not take rises through its parents, among which the source may be.
     if (event == m_relayed)
-        return event->type() == QEvent::KeyPress;
+        return m_risen == Risen::End && event->type() == QEvent::KeyPress;
+    if (m_when && !m_when())
+        return false;
 
     const QPointer<KeyRelay> alive = this;
     const QEvent* outer = std::exchange(m_relayed, event);
     const bool taken = RelayKey(event, m_panel);
-    if (alive)
-        m_relayed = outer;
+    if (!alive)
+        return taken;
+    m_relayed = outer;
+    // A key that has gone on up from the source has been wherever it is due, and rises no more.
+    if (taken && m_risen == Risen::GoOn)
+        event->accept();
     return taken;
 }
 

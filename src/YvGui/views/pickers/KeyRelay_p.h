@@ -4,20 +4,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace YVGUI {
 
 /// Sends \a event on to \a target if it is typing. Returns whether the first receiver is to go
 /// without it, as it does with key presses but not with shortcut overrides and input-method events.
 bool RelayKey(QEvent* event, QWidget* target);
 
-/// Relays to a picker's panel what is typed into the host's pop widget.
+/// Relays to a picker's panel what is typed into the host's pop widget, or into the picker itself.
 class KeyRelay : public QObject
 {
 public:
+    /// What becomes of a key that the panel leaves, as it rises back through the source: it ends
+    /// there, or goes on to the source and its parents as if it had not been relayed.
+    enum class Risen { End, GoOn };
+
     explicit KeyRelay(QWidget* panel);
 
-    /// Listens to \a source, which may be null, in place of the widget before.
-    void SetSource(QWidget* source);
+    /// Listens to \a source, which may be null, in place of the widget before, while \a when holds.
+    void SetSource(QWidget* source, std::function<bool()> when = {}, Risen risen = Risen::End);
     QWidget* Source() const { return m_source; }
 
 protected:
@@ -26,6 +32,8 @@ protected:
 private:
     QWidget* const m_panel;
     QPointer<QWidget> m_source;
+    std::function<bool()> m_when;
+    Risen m_risen = Risen::End;
     /// The event that is on its way to the panel.
     const QEvent* m_relayed = nullptr;
 };

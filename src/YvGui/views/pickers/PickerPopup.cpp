@@ -5,7 +5,6 @@
 #include <YvGui/theme/services/PropertyAnimation_p.h>
 #include <YvGui/views/combos/ComboInput_p.h>
 #include <YvGui/views/combos/PopupShadow_p.h>
-#include <YvGui/views/pickers/KeyRelay_p.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,13 @@ PickerPopup::PickerPopup(QWidget* box, QLineEdit* edit, const DropDownRule& rule
     : m_box(box)
     , m_edit(edit)
     , m_rule(rule)
+    , m_typing(edit)
 {
+    // What is typed while the box itself has the focus goes to the line edit, and what the line edit
+    // leaves goes up to the host. The closing keys are the box's own: this filter, installed last,
+    // sees them first.
+    m_typing.SetSource(
+        box, [box] { return box->hasFocus(); }, KeyRelay::Risen::GoOn);
     box->installEventFilter(this);
     edit->installEventFilter(this);
     // Without a translucent window for the shadow, the panel shows on its own, as in the Kp skin.
@@ -173,14 +178,7 @@ bool PickerPopup::eventFilter(QObject* watched, QEvent* event)
 bool PickerPopup::FilterBox(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        m_edit->grabKeyboard();
-        return false;
-    case QEvent::FocusOut:
-        m_edit->releaseKeyboard();
-        return false;
     case QEvent::Hide:
-        m_edit->releaseKeyboard();
         Close();
         return false;
     case QEvent::MouseButtonPress:
@@ -198,7 +196,6 @@ bool PickerPopup::FilterEdit(QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)
         return false;
-    m_edit->releaseKeyboard();
     // The line edit keeps its cursor for as long as the pop-up relays keys to it.
     return IsVisible();
 }

@@ -2,6 +2,7 @@
 
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/views/combos/YvComboBoxPopupContainer.h>
+#include <YvGui/views/pickers/KeyRelay_p.h>
 
 #include <QPointer>
 
@@ -16,7 +17,8 @@ namespace YVGUI {
 ///
 /// It also watches the box, its line edit and the container, so the box needs no event handlers:
 /// typing reaches the line edit while the pop-up is open or the box itself has the focus, and a
-/// press on the box, hiding the box, Escape, Return and Enter close the pop-up.
+/// press on the box, hiding the box, Escape, Return and Enter close the pop-up. It takes no grab of
+/// the keyboard, which would hold the whole desktop's keys.
 class PickerPopup : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,7 @@ private:
     QLabel* m_shadow = nullptr;
     std::function<int()> m_fitHeight;
     bool m_keysClose = true;
+    KeyRelay m_typing;
 
     /// What the pop-up was last placed by.
     int m_placedHeight = 0;

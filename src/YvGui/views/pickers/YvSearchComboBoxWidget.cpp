@@ -55,8 +55,9 @@ void YvSearchComboBoxWidgetPrivate::FitRows()
 {
     if (!Model())
         return;
-    // A window without any height is unmapped, and loses its grab of the mouse.
-    const int height = std::max(1, std::min(Model()->rowCount(), kMaximumHeight) * kPickerRowHeight);
+    // A search without results keeps one empty row, so that the pop-up stays in sight until it is
+    // closed. A window without any height would be unmapped, and lose its grab of the mouse.
+    const int height = std::clamp(Model()->rowCount(), 1, kMaximumHeight) * kPickerRowHeight;
     m_panel->resize(m_panel->width(), height);
 }
 

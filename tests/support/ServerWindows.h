@@ -1,0 +1,47 @@
+// What the X server itself says of a window, for tests that run on a real X server. Link X11::xcb.
+
+#pragma once
+
+#include "ServerPixels.h"
+
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Test {
+
+/// Qt's own connection to the X server, on which a question comes after all that Qt has asked
+/// before, such as making the window in question.
+inline xcb_connection_t* Server()
+{
+    return QX11Info::connection();
+}
+
+/// Where the X server has the top-left corner of the inside of \a window, in the server's pixels,
+/// which are the screen's device pixels; (-1, -1) where the server knows no such window.
+inline QPoint ServerOrigin(const QWidget& window)
+{
+    // Qt may make the window's native window anew, such as for another visual, without telling the widget.
+    const WId id = window.windowHandle() ? window.windowHandle()->winId() : window.winId();
+    xcb_connection_t* x = Server();
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
+        xcb_translate_coordinates_reply(
+            x, xcb_translate_coordinates(x, xcb_window_t(id), QX11Info::appRootWindow(), 0, 0), nullptr),
+        free);
+    return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint(-1, -1);
+}
+
+/// Where the X server has \a window, in Qt's coordinates.
+inline QRect OnServer(const QWidget& window)
+{
+    const QPoint origin = ServerOrigin(window);
+    return origin == QPoint(-1, -1) ? QRect() : QRect(FromServerPixels(origin), window.size());
+}
+
+} // namespace Test
