@@ -92,12 +92,6 @@ QVector<QPoint> GridOver(const QWidget& widget, int columns, int rows)
     return points;
 }
 
-/// \a global, a point in Qt's coordinates, in the X server's pixels.
-QPoint DevicePoint(const QWidget& widget, const QPoint& global)
-{
-    return global * widget.window()->windowHandle()->devicePixelRatio();
-}
-
 } // namespace
 
 class tst_WaterMarkWindow : public QObject
@@ -198,7 +192,7 @@ private slots:
         const QSignalSpy clicks(button, &QPushButton::clicked);
         const QVector<QPoint> points = GridOver(*button, 6, 5);
         for (const QPoint& point : points)
-            ClickAt(DevicePoint(*button, point));
+            ClickAt(point);
         QTRY_COMPARE(clicks.count(), points.size());
         QCOMPARE(QApplication::focusWidget(), button);
         QVERIFY(!focused.contains(overlay->windowHandle()));
