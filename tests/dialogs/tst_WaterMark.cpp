@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaterMarkOverlay.h"
 #include "WholeLattice.h"
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
@@ -43,16 +44,6 @@ QImage Painted(const Mark& mark, const QSize& size, int tile)
             covered.findChild<QWidget*>()->render(&image, {x, y}, QRegion(x, y, tile, tile), {});
     }
     return image;
-}
-
-QWidget* OverlayOf(const QWidget& covered)
-{
-    const auto children = covered.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->inherits("YVGUI::YvWaterMarkWidget"))
-            return child;
-    }
-    return nullptr;
 }
 
 /// Counts the raises of the widget that it watches.

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaterMarkOverlay.h"
 #include "WindowStacking.h"
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
@@ -45,16 +46,6 @@ Shares Measure(const QImage& image)
     const double window = CountPixels(image, kWindowColor, 8) / all;
     const double black = CountPixels(image, Qt::black, 8) / all;
     return {window, black, 1 - window - black};
-}
-
-QWidget* OverlayOf(const QWidget& covered)
-{
-    const auto children = covered.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->inherits("YVGUI::YvWaterMarkWidget"))
-            return child;
-    }
-    return nullptr;
 }
 
 /// Letters large and close together, so that much of what lies beneath is under a letter.
