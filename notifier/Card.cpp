@@ -19,7 +19,7 @@ Card::Card()
     // Only a skin rounds the corners, and only a skin would fill a translucent window. Where the
     // window is opaque, it is cut to rounded corners.
     if (!qApp->styleSheet().isEmpty())
-        YVGUI::UseTranslucentBackground(this);
+        YVGUI::MakeTranslucent(this);
     YVGUI::KeepCutToRoundedRect(this, YVGUI::YvStyleConfigMgr::Instance().GetRadiusM());
     m_body->setFrameShape(QFrame::StyledPanel);
 

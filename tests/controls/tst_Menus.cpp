@@ -99,7 +99,7 @@ private slots:
 
     void menuStaysOnScreen()
     {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCursor::setPos(screen.center());
         YvMenu menu;
         Fill(menu);

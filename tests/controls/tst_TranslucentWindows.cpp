@@ -1,12 +1,19 @@
+#include "ServerWindows.h"
 #include "TestSupport.h"
 
+#include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/controls/popups/PopOverGeometry_p.h>
 #include <YvGui/controls/popups/YvPopConfirm.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 #include <YvGui/controls/tips/YvTipLabel_p.h>
 #include <YvGui/platform/Compositing_p.h>
+#include <YvGui/platform/WindowShape_p.h>
+#include <YvGui/views/combos/YvComboBox.h>
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -125,10 +132,111 @@ QString Mismatch(const Spots& spots)
 
 std::function<void()> CutOnlyWithoutCompositor(QWidget* window)
 {
-    return [window] { QCOMPARE(window->mask().isEmpty(), Composited()); };
+    return [window] { QCOMPARE(!NativeShape(window->windowHandle()) && window->mask().isEmpty(), Composited()); };
+}
+
+/// The shape that a window paints when it fills \a outline and strokes it one pixel wide.
+QPainterPath Stroked(const QPainterPath& outline)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    return outline.united(stroker.createStroke(outline));
+}
+
+/// A window of \a size at \a ratio, in device pixels, that paints \a shape: which pixels must show
+/// the window (red) and which the backdrop (blue). Those that the shape's edge may cross may show
+/// either, and so may those farther than three pixels in.
+QImage ExpectedPixels(const QSize& size, qreal ratio, const QPainterPath& shape)
+{
+    QImage expected((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    expected.fill(Qt::blue);
+    QPainter painter(&expected);
+    painter.scale(ratio, ratio);
+    painter.fillPath(shape, Qt::red);
+
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * 3);
+    const QPainterPath near = stroker.createStroke(shape);
+    painter.fillPath(shape.subtracted(near), Qt::white);
+    // A pixel whose centre lies farther from the edge than half its diagonal is wholly on one side.
+    stroker.setWidth(M_SQRT2 / ratio);
+    painter.fillPath(stroker.createStroke(shape), Qt::white);
+    return expected;
+}
+
+bool IsBlack(QRgb pixel)
+{
+    return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8;
+}
+
+bool IsBackdrop(QRgb pixel, int tolerance)
+{
+    return qAbs(qRed(pixel) - kBackdrop.red()) <= tolerance && qAbs(qGreen(pixel) - kBackdrop.green()) <= tolerance
+           && qAbs(qBlue(pixel) - kBackdrop.blue()) <= tolerance;
+}
+
+/// The device pixels of \a window on the screen that do not fit its painted \a shape: of those
+/// within its outline, the ones that show the backdrop or black; of those around it, the ones that
+/// show anything but the backdrop. Empty if all fit.
+QString OutlineMismatch(QWidget* window, const QPainterPath& shape)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint origin = ServerOrigin(*window);
+    if (origin == QPoint(-1, -1))
+        return "The X server knows no such window";
+    const QImage expected = ExpectedPixels(window->size(), ratio, shape);
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+
+    const int tolerance = Composited() ? kShadowTolerance : 8;
+    QStringList wrong;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb shown = screen.pixel(origin.x() + x, origin.y() + y);
+            const bool fits =
+                want == qRgb(255, 255, 255)
+                || (want == qRgb(255, 0, 0) ? !IsBackdrop(shown, 8) && !IsBlack(shown) : IsBackdrop(shown, tolerance));
+            if (!fits)
+                wrong << QString("(%1, %2) shows %3").arg(x).arg(y).arg(QColor(shown).name());
+        }
+    }
+    if (wrong.isEmpty())
+        return {};
+    return QString("%1 device pixels of %2 x %3 do not fit the outline, such as %4")
+        .arg(wrong.size())
+        .arg(expected.width())
+        .arg(expected.height())
+        .arg(wrong.mid(0, 4).join(", "));
+}
+
+/// What a window of a test case paints.
+enum class Shape { BubbleRight, BubbleAbove, ErrorBubble, Rounded };
+
+QPainterPath PaintedShape(QWidget* window, Shape shape)
+{
+    switch (shape) {
+    case Shape::BubbleRight:
+    case Shape::BubbleAbove: {
+        const double radius = static_cast<YvPopOver*>(window)->Radius().section("px", 0, 0).toDouble();
+        const auto position = shape == Shape::BubbleRight ? YvPopOver::Right : YvPopOver::Top;
+        return Stroked(PopOverGeometry::BubblePathAt(window->size(), radius, position, 0.5));
+    }
+    case Shape::ErrorBubble:
+        return Stroked(TipOutline(window->size(), TipRight, true).translated(0.5, 0.5));
+    case Shape::Rounded:
+        break;
+    }
+    // As a style sheet draws a border with this radius.
+    QPainterPath rounded;
+    const int radius = YvStyleConfigMgr::Instance().GetRadiusM();
+    rounded.addRoundedRect(QRectF(window->rect()), radius, radius);
+    return rounded;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class tst_TranslucentWindows;
 using Opener = Opened (tst_TranslucentWindows::*)();
@@ -176,6 +284,51 @@ private slots:
         opened.checkForm();
     }
 
+    // In device pixels, at every scale: the cut has no steps, tips or notches that the painting lacks.
+    void outlineFitsThePaintedShape_data()
+    {
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<Shape>("shape");
+        QTest::newRow("pop-over") << &tst_TranslucentWindows::OpenPopOver << Shape::BubbleRight;
+        QTest::newRow("pop-confirm") << &tst_TranslucentWindows::OpenPopConfirm << Shape::BubbleAbove;
+        QTest::newRow("error bubble") << &tst_TranslucentWindows::OpenErrorBubble << Shape::ErrorBubble;
+        QTest::newRow("list") << &tst_TranslucentWindows::OpenList << Shape::Rounded;
+    }
+
+    void outlineFitsThePaintedShape()
+    {
+        QFETCH(Shape, shape);
+        const Opened opened = Open();
+        QWidget* window = opened.window;
+        const auto painted = [window, shape] { return PaintedShape(window, shape); };
+        QTRY_COMPARE(OutlineMismatch(window, painted()), QString());
+    }
+
+    // Only a change of size changes a window's rounded cut; moving it sends nothing to the X server.
+    void roundedCutFollowsSizeAlone()
+    {
+        if (Composited())
+            QSKIP("A translucent window is not cut");
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(200, 200, 120, 80);
+        SetUpRoundedWindow(&window, 8);
+        Show(window);
+        QTRY_VERIFY(NativeShape(window.windowHandle()));
+        const QRegion rounded = *NativeShape(window.windowHandle());
+
+        const QRegion marker(0, 0, 7, 7);
+        QVERIFY(SetNativeShape(window.windowHandle(), marker));
+        window.move(260, 230);
+        QTRY_COMPARE(window.pos(), QPoint(260, 230));
+        QCOMPARE(NativeShape(window.windowHandle()), marker);
+
+        window.resize(160, 80);
+        QTRY_VERIFY(NativeShape(window.windowHandle()) != marker);
+        QVERIFY(*NativeShape(window.windowHandle()) != rounded);
+        window.resize(120, 80);
+        QTRY_COMPARE(NativeShape(window.windowHandle()), rounded);
+    }
+
 private:
     void AddWindows()
     {
@@ -191,7 +344,9 @@ private:
     {
         QFETCH(Opener, opener);
         Opened opened = (this->*opener)();
-        if (!QTest::qWaitFor([&] { return opened.window->isVisible(); }))
+        // As long as Show() waits, for a machine busy with other tests.
+        constexpr int kBusyMachineMs = 30000;
+        if (!QTest::qWaitFor([&] { return opened.window->isVisible(); }, kBusyMachineMs))
             qFatal("The window did not show");
         return opened;
     }
@@ -253,6 +408,24 @@ private:
                          Corners(shown) + Band(shown, Qt::BottomEdge)};
         };
         return {confirm, spots, CutOnlyWithoutCompositor(confirm)};
+    }
+
+    Opened OpenList()
+    {
+        auto* combo = Make<YvComboBox>(m_backdrop.get());
+        combo->setGeometry(m_backdrop->target.geometry());
+        combo->addItems({"Main gate", "Lobby", "Car park", "Loading bay"});
+        combo->show();
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        // It slides open.
+        if (!QTest::qWaitFor([list] { return list->height() > 100; }))
+            qFatal("The list did not open");
+        const auto spots = [list] {
+            const QRect shown = list->geometry();
+            return Spots{shown.center(), Token("neutral-bg-3-normal"), Corners(shown)};
+        };
+        return {list, spots, CutOnlyWithoutCompositor(list)};
     }
 
     Opened OpenErrorBubble()

@@ -64,8 +64,7 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
 /// raising the window under the pointer.
 inline void ClickAt(const QPoint& global)
 {
-    const QPoint onServer = ToServerPixels(global);
-    Xdotool({"mousemove", QString::number(onServer.x()), QString::number(onServer.y()), "click", "1"});
+    PointAtNative(ToServerPixels(global), {"click", "1"});
 }
 
 } // namespace Test

@@ -4,6 +4,7 @@
 #include "Catalog.h"
 #include "HostSetup.h"
 #include "Page.h"
+#include "RealInput.h"
 #include "TestSupport.h"
 #include "pages/SampleRecordings.h"
 
@@ -33,8 +34,8 @@ QString Xdotool(const QString& command)
 /// Moves the pointer to \a position of \a widget, and then does \a action, such as "click 1".
 void PointAt(const QWidget* widget, const QPoint& position, const QString& action)
 {
-    const QPoint global = widget->mapToGlobal(position);
-    Xdotool(QString("mousemove %1 %2").arg(global.x()).arg(global.y()));
+    const QPoint native = NativePoint(widget, position);
+    Xdotool(QString("mousemove %1 %2").arg(native.x()).arg(native.y()));
     Xdotool(action);
 }
 

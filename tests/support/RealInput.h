@@ -37,11 +37,16 @@ inline QPoint NativePoint(const QWidget* widget, const QPoint& local)
     return ToServerPixels(widget->mapToGlobal(local));
 }
 
+/// Moves the pointer to the X server's point \a native, then does \a then ("click 1").
+inline void PointAtNative(const QPoint& native, const QStringList& then = {})
+{
+    Xdotool(QStringList{"mousemove", QString::number(native.x()), QString::number(native.y())} + then);
+}
+
 /// Moves the pointer to \a local of \a widget and clicks the left button there.
 inline void RealClick(const QWidget* widget, const QPoint& local)
 {
-    const QPoint point = NativePoint(widget, local);
-    Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+    PointAtNative(NativePoint(widget, local), {"click", "1"});
 }
 
 /// Asks the window manager to move the top-level \a window to \a nativePoint, in the X server's pixels.

@@ -1,9 +1,9 @@
 // Drags between windows need a real pointer, which xdotool moves.
 
+#include "RealInput.h"
 #include "TilePanelFixture.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QTimer>
 
 using namespace Test;
@@ -15,13 +15,12 @@ constexpr auto kOutAndIn = YvTabPanel::DragOut | YvTabPanel::DropIn;
 
 void Input(const QString& command)
 {
-    if (QProcess::execute("xdotool", command.split(' ')) != 0)
-        qFatal("xdotool failed");
+    Xdotool(command.split(' '));
 }
 
-void MovePointer(const QPoint& point)
+void MovePointer(const QPoint& global)
 {
-    Input(QString("mousemove %1 %2").arg(point.x()).arg(point.y()));
+    PointAtNative(ToServerPixels(global));
 }
 
 void ShowAt(QWidget& window, const QPoint& position)

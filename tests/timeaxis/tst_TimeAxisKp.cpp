@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QScreen>
 
 using namespace Test;
 using namespace YVGUI;
@@ -255,12 +256,21 @@ private slots:
     void theTimeBoxOpensOneCalendarWhoseSignalsAreRelayed()
     {
         KpRig rig;
+        const QRect screen = rig->screen()->availableGeometry();
         for (int opening = 0; opening < 2; ++opening) {
+            // Low on the screen it opens above the time; at the top, where it has no room above, below the axis.
+            const bool atTop = opening == 1;
+            rig.window.move(10, atTop ? screen.top() : screen.bottom() - 100);
             rig.ClickAt(500, 16);
             QCOMPARE(rig.log.Take("Calendar|Press"), "SgnShowCalendar()");
             YvTimeCalendar* calendar = rig->GetCalendar();
             // The offscreen platform moves a window by a frame of two pixels, even a pop-up.
-            QVERIFY(qAbs(calendar->geometry().bottom() + 1 - rig->mapToGlobal({0, -5}).y()) <= 2);
+            const QRect shown = calendar->geometry();
+            if (atTop)
+                QVERIFY(qAbs(shown.top() - rig->mapToGlobal({0, rig->height() + 5}).y()) <= 2);
+            else
+                QVERIFY(qAbs(shown.bottom() + 1 - rig->mapToGlobal({0, -5}).y()) <= 2);
+            QVERIFY(screen.contains(shown));
             calendar->SetSelDate(2023, 11, 3, opening + 1, 0, 0);
             QVERIFY(rig.log.Take().contains("SgnDateTimeChanged()"));
             Child<QAbstractButton>(*calendar, "btnOk")->click();

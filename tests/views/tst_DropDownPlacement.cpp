@@ -15,8 +15,8 @@ private slots:
     void places_data();
     void places();
     void popUpThatCannotShrinkStaysOnScreen();
-    void placesUnder_data();
-    void placesUnder();
+    void placesBeside_data();
+    void placesBeside();
 };
 
 void tst_DropDownPlacement::places_data()
@@ -70,32 +70,48 @@ void tst_DropDownPlacement::popUpThatCannotShrinkStaysOnScreen()
     QCOMPARE(PlaceDropDown(kCalendar, low, screen, 469, 0, {0, 469}).geometry, QRect(1100, 50, 200, 469));
 }
 
-void tst_DropDownPlacement::placesUnder_data()
+void tst_DropDownPlacement::placesBeside_data()
 {
-    QTest::addColumn<QPoint>("below");
-    QTest::addColumn<int>("aboveBottom");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QPoint>("near");
+    QTest::addColumn<int>("far");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("expected");
 
-    // On a screen from (1000, 50) to (1800, 650).
+    // On a screen from (1000, 50) to (1800, 650). Under the control, "near" is the top-left corner
+    // below it and "far" the bottom above it; over it, "near" is the bottom-left corner above it and
+    // "far" the top below it.
     const QSize size(240, 160);
-    QTest::newRow("below") << QPoint(1100, 340) << 296 << size << QPoint(1100, 340);
-    QTest::newRow("right edge") << QPoint(1700, 340) << 296 << size << QPoint(1560, 340);
-    QTest::newRow("left edge") << QPoint(900, 340) << 296 << size << QPoint(1000, 340);
-    QTest::newRow("wider than the screen") << QPoint(1100, 340) << 296 << QSize(900, 160) << QPoint(1000, 340);
-    QTest::newRow("fits exactly below") << QPoint(1100, 340) << 296 << QSize(240, 310) << QPoint(1100, 340);
-    QTest::newRow("above") << QPoint(1100, 560) << 516 << QSize(240, 200) << QPoint(1100, 316);
-    QTest::newRow("neither side, more room below") << QPoint(1100, 340) << 296 << QSize(240, 400) << QPoint(1100, 250);
-    QTest::newRow("neither side, more room above") << QPoint(1100, 500) << 456 << QSize(240, 500) << QPoint(1100, 50);
+    QTest::newRow("below") << false << QPoint(1100, 340) << 296 << size << QPoint(1100, 340);
+    QTest::newRow("right edge") << false << QPoint(1700, 340) << 296 << size << QPoint(1560, 340);
+    QTest::newRow("left edge") << false << QPoint(900, 340) << 296 << size << QPoint(1000, 340);
+    QTest::newRow("wider than the screen") << false << QPoint(1100, 340) << 296 << QSize(900, 160) << QPoint(1000, 340);
+    QTest::newRow("fits exactly below") << false << QPoint(1100, 340) << 296 << QSize(240, 310) << QPoint(1100, 340);
+    QTest::newRow("above") << false << QPoint(1100, 560) << 516 << QSize(240, 200) << QPoint(1100, 316);
+    QTest::newRow("neither side, more room below")
+        << false << QPoint(1100, 340) << 296 << QSize(240, 400) << QPoint(1100, 250);
+    QTest::newRow("neither side, more room above")
+        << false << QPoint(1100, 500) << 456 << QSize(240, 500) << QPoint(1100, 50);
+
+    QTest::newRow("over: above") << true << QPoint(1100, 300) << 400 << size << QPoint(1100, 140);
+    QTest::newRow("over: fits exactly above") << true << QPoint(1100, 210) << 400 << size << QPoint(1100, 50);
+    QTest::newRow("over: below, at the top") << true << QPoint(1100, 100) << 200 << size << QPoint(1100, 200);
+    QTest::newRow("over: right edge") << true << QPoint(1700, 300) << 400 << size << QPoint(1560, 140);
+    QTest::newRow("over: neither side, more room above")
+        << true << QPoint(1100, 400) << 500 << QSize(240, 400) << QPoint(1100, 50);
+    QTest::newRow("over: neither side, more room below")
+        << true << QPoint(1100, 200) << 300 << QSize(240, 400) << QPoint(1100, 250);
 }
 
-void tst_DropDownPlacement::placesUnder()
+void tst_DropDownPlacement::placesBeside()
 {
-    QFETCH(QPoint, below);
-    QFETCH(int, aboveBottom);
+    QFETCH(bool, over);
+    QFETCH(QPoint, near);
+    QFETCH(int, far);
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
-    QCOMPARE(PlaceUnder(below, aboveBottom, size, QRect(1000, 50, 800, 600)), expected);
+    const QRect screen(1000, 50, 800, 600);
+    QCOMPARE(over ? PlaceOver(near, far, size, screen) : PlaceUnder(near, far, size, screen), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_DropDownPlacement)

@@ -1,8 +1,10 @@
-// Where pop-ups open on a desktop of two monitors, opened by real clicks.
+// Where pop-ups open on a desktop of two monitors, opened by real clicks and keys.
 
 #include "../dialogs/WindowStacking.h"
 #include "Card.h"
+#include "Catalog.h"
 #include "Desktop.h"
+#include "Page.h"
 #include "TableTestSupport.h"
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
@@ -10,8 +12,11 @@
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
 #include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/controls/buttons/YvPopupButton.h>
+#include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/dropbuttons/YvDropButton.h>
 #include <YvGui/controls/dropbuttons/YvMultiSelectButton.h>
+#include <YvGui/controls/sliders/YvSliderWithoutNum.h>
+#include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 
 #include <QScreen>
 #include <QWindow>
@@ -28,7 +33,10 @@ enum class Kind {
     RangeButton,
     ShortcutCalendar,
     DateTimeEdit,
-    SingleCalendar
+    SingleCalendar,
+    Slider,
+    TimeAxis,
+    GalleryStatus
 };
 
 /// A window that holds nothing but the control, with the control's bottom-left corner at a given point.
@@ -36,6 +44,8 @@ struct Host
 {
     QWidget window{nullptr, Qt::FramelessWindowHint};
     QWidget* control = nullptr;
+    /// The gallery's page whose control this is.
+    std::unique_ptr<Gallery::Page> page;
     /// The point of the control that the user clicks.
     QPoint click;
 
@@ -75,6 +85,36 @@ struct Host
         case Kind::DateTimeEdit:
             Place(new YvDateTimeEdit(&window), {160, 32});
             break;
+        case Kind::Slider: {
+            auto* slider = new YvSliderWithoutNum(Qt::Horizontal, &window);
+            slider->setValue(slider->maximum());
+            Place(slider, {200, 24});
+            // Its value shows as the pointer comes over the handle at the right end.
+            click = {slider->width() - 4, slider->height() / 2};
+            break;
+        }
+        case Kind::TimeAxis: {
+            auto* axis = new YvTimeAxisKp(&window);
+            constexpr qint64 kDayMs = 24 * 3600 * 1000;
+            axis->Init(0, kDayMs, true);
+            Place(axis, {400, 84});
+            // The time in the middle opens the calendar.
+            click = {200, 16};
+            break;
+        }
+        case Kind::GalleryStatus: {
+            page.reset(new Gallery::Page);
+            Gallery::FindPage("views/tables")->build(*page);
+            for (auto* button : page->findChildren<YvSubPushButton*>()) {
+                if (button->text() == "All")
+                    control = button;
+            }
+            // Its pop-up goes with it.
+            control->setParent(&window);
+            Place(control, {72, 32});
+            window.resize(900, 32);
+            break;
+        }
         case Kind::SingleCalendar:
             Place(new YvDateTimeSingleCalendar(&window), {200, 32});
             // The window's middle lies on the next monitor.
@@ -91,14 +131,26 @@ struct Host
         click = widget->rect().center();
     }
 
-    /// Shows the window with the control's bottom-left corner at \a corner, and opens the pop-up.
-    QWidget* Open(const QPoint& corner)
+    /// Shows the window with the control's bottom-left corner at \a corner, and opens the pop-up with
+    /// a click, or with \a keys on the focused control while the pointer stands on the other monitor.
+    QWidget* Open(const QPoint& corner, const QString& keys = {})
     {
         window.move(corner - control->mapTo(&window, control->rect().bottomLeft()));
-        Show(window);
+        if (keys.isEmpty())
+            Show(window);
+        else if (!ShowActive(window))
+            qFatal("The window took no keys");
         if (!QTest::qWaitFor([&] { return control->mapToGlobal(control->rect().bottomLeft()) == corner; }))
             qFatal("The window manager moved the window");
-        ClickAt(control->mapToGlobal(click));
+        if (keys.isEmpty()) {
+            RealClick(control, click);
+        } else {
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            const QScreen* other = screens.at(screens.indexOf(control->screen()) == 0 ? 1 : 0);
+            PointAtNative(ToServerPixels(other->geometry().center()));
+            control->setFocus();
+            RealKeys(keys);
+        }
         QWidget* popup = nullptr;
         if (!QTest::qWaitFor([&] { return (popup = OpenWindow()) != nullptr; }))
             qFatal("No pop-up opened");
@@ -138,21 +190,35 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("screen");
         QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QString>("keys");
 
         // The left monitor is 1280 x 1024, the right one 1920 x 1080 beside it. Where the control's
         // corner stands on its screen: negative numbers count from the screen's right or bottom edge.
-        QTest::newRow("drop button at the boundary") << Kind::DropButton << 0 << QPoint(-80, 400);
-        QTest::newRow("drop button at the shorter bottom") << Kind::DropButton << 0 << QPoint(300, -74);
-        QTest::newRow("multi-select button at the boundary") << Kind::MultiSelectButton << 0 << QPoint(-80, 400);
-        QTest::newRow("pop-up button at the right edge") << Kind::PopupButton << 1 << QPoint(-60, 400);
-        QTest::newRow("pop-up button at the bottom") << Kind::PopupButton << 1 << QPoint(700, -10);
-        QTest::newRow("range button at the boundary") << Kind::RangeButton << 0 << QPoint(-280, 400);
-        QTest::newRow("range button at the right edge") << Kind::RangeButton << 1 << QPoint(-250, 40);
-        QTest::newRow("shortcut calendar across the boundary") << Kind::ShortcutCalendar << 0 << QPoint(-380, 400);
-        QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << 0 << QPoint(-170, 400);
+        QTest::newRow("drop button at the boundary") << Kind::DropButton << 0 << QPoint(-80, 400) << QString();
+        QTest::newRow("drop button at the shorter bottom") << Kind::DropButton << 0 << QPoint(300, -74) << QString();
+        QTest::newRow("multi-select button at the boundary")
+            << Kind::MultiSelectButton << 0 << QPoint(-80, 400) << QString();
+        QTest::newRow("pop-up button at the right edge") << Kind::PopupButton << 1 << QPoint(-60, 400) << QString();
+        QTest::newRow("pop-up button at the bottom") << Kind::PopupButton << 1 << QPoint(700, -10) << QString();
+        QTest::newRow("range button at the boundary") << Kind::RangeButton << 0 << QPoint(-280, 400) << QString();
+        QTest::newRow("range button at the right edge") << Kind::RangeButton << 1 << QPoint(-250, 40) << QString();
+        QTest::newRow("shortcut calendar across the boundary")
+            << Kind::ShortcutCalendar << 0 << QPoint(-380, 400) << QString();
+        QTest::newRow("date-time edit at the boundary") << Kind::DateTimeEdit << 0 << QPoint(-170, 400) << QString();
         QTest::newRow("single calendar in a window across the boundary")
-            << Kind::SingleCalendar << 0 << QPoint(-300, 400);
-        QTest::newRow("date-time edit at the right edge") << Kind::DateTimeEdit << 1 << QPoint(-170, 40);
+            << Kind::SingleCalendar << 0 << QPoint(-300, 400) << QString();
+        QTest::newRow("slider's value at the boundary") << Kind::Slider << 0 << QPoint(-200, 400) << QString();
+        QTest::newRow("slider's value at the right edge") << Kind::Slider << 1 << QPoint(-200, 400) << QString();
+        QTest::newRow("time axis's calendar at the boundary") << Kind::TimeAxis << 0 << QPoint(-250, 600) << QString();
+        QTest::newRow("time axis's calendar at the top") << Kind::TimeAxis << 1 << QPoint(700, 84) << QString();
+        QTest::newRow("gallery's status filter in a window across the boundary")
+            << Kind::GalleryStatus << 0 << QPoint(-300, 400) << QString();
+        // At 1 the right monitor is the taller, at 1 and 2 the left one.
+        QTest::newRow("drop button opened by keys, the pointer on the other monitor")
+            << Kind::DropButton << 1 << QPoint(300, -140) << QString("space");
+        QTest::newRow("drop button on the left opened by keys, the pointer on the other monitor")
+            << Kind::DropButton << 0 << QPoint(300, -140) << QString("space");
+        QTest::newRow("date-time edit at the right edge") << Kind::DateTimeEdit << 1 << QPoint(-170, 40) << QString();
     }
 
     void staysOnTheControlsScreen()
@@ -160,6 +226,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(int, screen);
         QFETCH(QPoint, corner);
+        QFETCH(QString, keys);
 
         const QScreen* own = QGuiApplication::screens().at(screen);
         const QRect edges = own->geometry();
@@ -172,12 +239,16 @@ private slots:
         const QScreen* far = QGuiApplication::screenAt(window.topRight());
         if (far && far->devicePixelRatio() != own->devicePixelRatio())
             QSKIP("Qt 5 has no coordinates for a window across screens of different scales");
-        const QWidget* popup = host.Open(at);
+        const QWidget* popup = host.Open(at, keys);
         const QRect area = own->availableGeometry();
-        QTRY_VERIFY2(
-            area.contains(popup->frameGeometry()),
-            qPrintable(
-                QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+        const QString place =
+            QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height());
+        QTRY_VERIFY2(area.contains(popup->frameGeometry()), qPrintable(place));
+        // Beside its control, and not over the point that opened it.
+        const QRect control(host.control->mapToGlobal(QPoint()), host.control->size());
+        constexpr int kNear = 8;
+        QVERIFY2(popup->frameGeometry().adjusted(-kNear, -kNear, kNear, kNear).intersects(control), qPrintable(place));
+        QVERIFY2(!popup->frameGeometry().contains(host.control->mapToGlobal(host.click)), qPrintable(place));
         // It is drawn for its screen's pixels, whatever the screen of the window that holds the control.
         QCOMPARE(popup->windowHandle()->screen(), own);
         QCOMPARE(popup->devicePixelRatioF(), own->devicePixelRatio());
@@ -217,7 +288,7 @@ private slots:
         t.Paint();
         QVERIFY(QTest::qWaitFor([&] { return header->mapToGlobal(local) == at; }));
 
-        ClickAt(header->mapToGlobal(chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20)));
+        RealClick(header, chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20));
         QWidget* popup = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
         QTRY_VERIFY2(

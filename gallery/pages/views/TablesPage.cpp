@@ -9,6 +9,7 @@
 #include <YvGui/views/tables/YvTableViewSvg.h>
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
@@ -293,10 +294,11 @@ void AddExports(Page& page)
 }
 
 /// Below \a button, or above it where the screen has no room below and more above, and always on
-/// the screen.
+/// the screen that holds the button's corner, which need not be its window's.
 QPoint PopupPlace(const QWidget* button, const QSize& size)
 {
-    const QRect screen = button->screen()->availableGeometry();
+    const QScreen* corner = QGuiApplication::screenAt(button->mapToGlobal(button->rect().bottomLeft()));
+    const QRect screen = (corner ? corner : button->screen())->availableGeometry();
     const QRect field(button->mapToGlobal(QPoint()), button->size());
     QPoint place(field.left(), field.bottom() + 1 + kPopupGap);
     const bool fitsBelow = place.y() + size.height() <= screen.bottom() + 1;

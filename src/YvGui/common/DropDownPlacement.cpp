@@ -18,6 +18,13 @@ int Within(int start, int length, int low, int high)
     return std::max(std::min(start, high - length), low);
 }
 
+/// Whether a pop-up of \a height that opens on one side of its control, with \a room there, takes
+/// the other side, with \a otherRoom: where it does not fit, and fits there or has more room there.
+bool TakesOtherSide(int height, int room, int otherRoom)
+{
+    return height > room && (height <= otherRoom || otherRoom > room);
+}
+
 } // namespace
 
 DropDownPlace PlaceDropDown(const DropDownRule& rule, const QRect& field, const QRect& screen, int height,
@@ -72,8 +79,16 @@ QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const
     const int bottom = screen.y() + screen.height();
     const int roomBelow = bottom - below.y();
     const int roomAbove = aboveBottom - screen.y();
-    const bool above = size.height() > roomBelow && (size.height() <= roomAbove || roomAbove > roomBelow);
+    const bool above = TakesOtherSide(size.height(), roomBelow, roomAbove);
     return MovedWithin({QPoint(below.x(), above ? aboveBottom - size.height() : below.y()), size}, screen);
+}
+
+QPoint PlaceOver(const QPoint& above, int belowTop, const QSize& size, const QRect& screen)
+{
+    const int roomAbove = above.y() - screen.y();
+    const int roomBelow = screen.y() + screen.height() - belowTop;
+    const bool below = TakesOtherSide(size.height(), roomAbove, roomBelow);
+    return MovedWithin({QPoint(above.x(), below ? belowTop : above.y() - size.height()), size}, screen);
 }
 
 QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size)

@@ -70,6 +70,12 @@ QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const
 /// \a x, or \a gap above the control, on the screen that holds the control's point at \a x.
 QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size);
 
+/// The top-left corner of a pop-up of \a size that opens above its control, with its bottom-left
+/// corner at \a above, and is moved in as far as it takes to stay within \a screen. Where it does not
+/// fit above, it opens below, with its top at \a belowTop, if there is room there or more room than
+/// above. All coordinates are global.
+QPoint PlaceOver(const QPoint& above, int belowTop, const QSize& size, const QRect& screen);
+
 /// The top-left corner of \a popup moved as little as it takes to lie within \a screen; where it is
 /// larger than the screen, its top-left corner stays on it.
 QPoint MovedWithin(const QRect& popup, const QRect& screen);

@@ -1,5 +1,9 @@
 #pragma once
 
+// A window is translucent when its unpainted pixels show what lies beneath it. Whether the screen
+// can show translucent windows at all is ShowsTranslucentWindows(), of the platform.
+#include <YvGui/platform/Compositing_p.h>
+
 class QBitmap;
 class QColor;
 class QPainter;
@@ -14,22 +18,21 @@ namespace YVGUI {
 /// cut to its outline by CutToOutline(). Call it once the window has its window flags and before it
 /// is first shown; the choice then holds for the window's life. A child widget always gets the
 /// translucent background.
-bool UseTranslucentBackground(QWidget* window);
+bool MakeTranslucent(QWidget* window);
 
-/// Whether a top-level window made now would get a translucent background from UseTranslucentBackground().
-bool TranslucentWindowsAvailable();
-
-/// For a window whose skin rounds its corners: UseTranslucentBackground(), and if that fails,
+/// For a window whose skin rounds its corners: MakeTranslucent(), and if that fails,
 /// KeepCutToRoundedRect() with \a radius.
 void SetUpRoundedWindow(QWidget* window, int radius);
 
 /// Whether the pixels that \a widget leaves unpainted show what lies beneath it: true for a child
-/// widget, and for a window that UseTranslucentBackground() made translucent.
-bool IsSeeThrough(const QWidget* widget);
+/// widget, and for a window that MakeTranslucent() made translucent.
+bool IsTranslucent(const QWidget* widget);
 
 /// Cuts \a widget to \a outline, in its own coordinates, if it is an opaque window, so that what
 /// lies around the outline shows through as on a translucent background; otherwise leaves it whole.
-/// The cut has hard edges and includes the pixels on the outline.
+/// The cut keeps the device pixels that the outline covers by half or more when it is filled and
+/// stroked one logical pixel wide with antialiasing, as the window paints it, so that it fits the
+/// painted shape at every scale. It holds when the window is made anew or changes screens.
 void CutToOutline(QWidget* widget, const QPainterPath& outline);
 
 /// Cuts \a widget to the set pixels of \a shape if it is an opaque window; otherwise leaves it whole.
@@ -37,10 +40,11 @@ void CutToOutline(QWidget* widget, const QPainterPath& outline);
 void CutToShape(QWidget* widget, const QBitmap& shape);
 
 /// Fills an opaque window's cut with \a border, so that the edge of the cut is part of its border.
-/// Paints nothing on a widget that IsSeeThrough().
+/// Paints nothing on a widget that IsTranslucent().
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border);
 
-/// Keeps \a window cut to its rectangle with corners of \a radius as it resizes, if it is opaque:
+/// Keeps \a window cut to its rectangle with corners of \a radius, the outer edge of a border that a
+/// style sheet draws with that radius, as it resizes, if it is opaque:
 /// for a window whose skin rounds its corners. With \a part, a child of the window, the cut
 /// follows the rectangle of that child instead. Does nothing to a translucent window. A second call
 /// replaces the radius and the part.

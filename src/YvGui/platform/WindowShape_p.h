@@ -1,19 +1,29 @@
 #pragma once
 
-class QRegion;
+#include <QRegion>
+
+#include <optional>
+
 class QWindow;
 
 namespace YVGUI {
 
-/// Cuts the native window of \a window to \a shape, in its device pixels, so that nothing of it
-/// shows outside. Unlike QWindow::setMask(), it takes a shape of any number of rectangles (Qt sends
-/// one request, which the X server drops when it grows too long) and pixels finer than Qt's.
-/// An empty shape leaves nothing of the window to be seen. Returns whether the window has a
-/// native window on X11 to be cut.
-bool CutNativeWindow(const QWindow* window, const QRegion& shape);
+/// Whether SetNativeShape() can shape windows here: on X11 with the shape extension.
+bool HasNativeShapes();
 
-/// Gives the native window of \a window back the whole of its rectangle.
-void UncutNativeWindow(const QWindow* window);
+/// Cuts the native window of \a window to \a region, in the window's own device pixels as the X
+/// server counts them, which Qt's masks cannot address on a scaled screen. A region of any number
+/// of rectangles is sent in parts (Qt sends one request, which the server drops once it grows too
+/// long). An empty region shows nothing of the window. False, and nothing done, for a window with no native window yet
+/// and without HasNativeShapes().
+bool SetNativeShape(const QWindow* window, const QRegion& region);
+
+/// Makes the native window of \a window whole again. False where SetNativeShape() would be.
+bool ClearNativeShape(const QWindow* window);
+
+/// The shape of the native window of \a window, in its device pixels; nothing if it is whole, has
+/// no native window yet, or the platform has no shapes.
+std::optional<QRegion> NativeShape(const QWindow* window);
 
 /// Empties the input region of \a window, a native window, so that the X server hands every press
 /// and pointer motion on it to what lies beneath. Qt gives a window flagged

@@ -54,23 +54,24 @@ void RecolorTree(QDomElement element, const QVector<QString>& tags, const Paint&
         RecolorTree(child, tags, paint);
 }
 
-QPixmap Render(const QByteArray& svg)
+} // namespace
+
+QPixmap RenderSvg(const QByteArray& svg, qreal ratio)
 {
-    if (svg.isEmpty())
+    if (svg.isEmpty() || ratio <= 0)
         return {};
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();
-    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
+    if (size.isEmpty() || size.width() * ratio > kMaxSide || size.height() * ratio > kMaxSide)
         return {};
 
-    QPixmap pixmap(size);
+    QPixmap pixmap((QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(), QSizeF(pixmap.size()) / ratio));
     return pixmap;
 }
-
-} // namespace
 
 QByteArray RecolorSvg(const QByteArray& svg, const QColor& color, const QVector<QString>& tags)
 {
@@ -90,10 +91,10 @@ QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, const QVe
     for (const QString& tag : tags)
         variant.append(QLatin1Char(' ')).append(tag);
 
-    return CachedPixmap(svgPath, variant, [&] {
+    return CachedPixmap(svgPath, variant, [&](qreal ratio) {
         QFile file(svgPath);
         const bool readable = !svgPath.isEmpty() && file.open(QIODevice::ReadOnly);
-        return readable ? Render(RecolorSvg(file.readAll(), color, tags)) : QPixmap();
+        return readable ? RenderSvg(RecolorSvg(file.readAll(), color, tags), ratio) : QPixmap();
     });
 }
 

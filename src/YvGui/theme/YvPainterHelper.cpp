@@ -1,5 +1,6 @@
 #include <YvGui/theme/YvPainterHelper.h>
 
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/SvgRecolor.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
@@ -177,8 +178,9 @@ void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& 
         return;
 
     const QPixmap image = GetImage(option);
-    const int x = position.x() == kCentered ? (button->width() - image.width()) / 2 : position.x();
-    const int y = position.y() == kCentered ? (button->height() - image.height()) / 2 : position.y();
+    const QSize size = LogicalSize(image);
+    const int x = position.x() == kCentered ? (button->width() - size.width()) / 2 : position.x();
+    const int y = position.y() == kCentered ? (button->height() - size.height()) / 2 : position.y();
     QPainter(button).drawPixmap(x, y, image);
 }
 
@@ -187,28 +189,31 @@ void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& 
     if (!ShowsImage(button))
         return;
 
-    QPixmap image = GetImage(option);
+    const QPixmap image = GetImage(option);
     if (image.isNull())
         return;
 
     const int width = button->width();
+    QSize size = LogicalSize(image);
     int x = 0;
     if (button->text().isEmpty()) {
-        if (width <= image.width())
-            image = image.scaled(button->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        x = (width - image.width()) / 2;
+        if (width <= size.width())
+            size.scale(button->size(), Qt::KeepAspectRatio);
+        x = (width - size.width()) / 2;
     } else if (m_alignment == Qt::AlignCenter) {
         const int room = width - m_centerPaddingLeft - m_centerPaddingRight;
         const QString text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room);
         const int gap = YvStyleConfigMgr::Instance().GetSpacing02();
-        x = (width - option.fontMetrics.horizontalAdvance(text) - gap - image.width()) / 2;
+        x = (width - option.fontMetrics.horizontalAdvance(text) - gap - size.width()) / 2;
     } else if (m_alignment == Qt::AlignLeft || m_alignment == Qt::AlignRight) {
         const bool onLeft = (m_alignment == Qt::AlignLeft) != button->isRightToLeft();
-        x = onLeft ? m_imageMargin : width - m_imageMargin - image.width();
+        x = onLeft ? m_imageMargin : width - m_imageMargin - size.width();
     } else {
         return;
     }
-    QPainter(button).drawPixmap(x, (button->height() - image.height()) / 2, image);
+    QPainter painter(button);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(x, (button->height() - size.height()) / 2), size), image);
 }
 
 void YvPainterHelper::DrawBorder(QPushButton* button, const QStyleOptionButton& option)
@@ -342,7 +347,7 @@ QPixmap YvPainterHelper::MakeImage(const QString& path, QStyle::State state) con
 {
     const ColorState slot = StateOf(state);
     if (m_keepColors || (m_normalUnrecoloured && slot == ColorStateNormal && !ShowsCheckedLook(state)))
-        return QPixmap(path);
+        return CachedImage(path);
     return Recolored(path, state);
 }
 

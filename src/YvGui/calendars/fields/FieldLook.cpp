@@ -41,7 +41,7 @@ void ShowSpinArrows(QAbstractSpinBox* field, bool hovered)
 
 QRect TrailingIconRect(const QWidget* field, const QPixmap& icon)
 {
-    const QSize size = icon.size() / icon.devicePixelRatio();
+    const QSize size = LogicalSize(icon);
     return {QPoint(field->width() - kIconMargin - size.width(), (field->height() - size.height()) / 2), size};
 }
 

@@ -45,7 +45,7 @@ void GivePopupLook(QFrame* frame)
 
     QWidget* panel = frame->parentWidget();
     panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    if (!UseTranslucentBackground(panel)) {
+    if (!MakeTranslucent(panel)) {
         KeepCutToRoundedRect(panel, YvStyleConfigMgr::Instance().GetRadiusM());
         return;
     }

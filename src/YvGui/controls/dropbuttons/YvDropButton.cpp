@@ -281,7 +281,7 @@ void YvDropButton::paintEvent(QPaintEvent* event)
 
     if (m_d->m_drawArrow) {
         const QPixmap arrow = Arrow(option.state);
-        QPainter(this).drawPixmap(ArrowPosition(rect(), arrow.size()), arrow);
+        QPainter(this).drawPixmap(ArrowPosition(rect(), LogicalSize(arrow)), arrow);
     }
 }
 

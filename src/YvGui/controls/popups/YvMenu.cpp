@@ -1,13 +1,13 @@
 #include <YvGui/controls/popups/YvMenu.h>
 
+#include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/popups/YvCustomIconStyle.h>
 
-#include <QGuiApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QSharedPointer>
 #include <QToolTip>
 
@@ -115,11 +115,9 @@ bool YvMenu::event(QEvent* event)
 
 void YvMenu::KeepOnScreen()
 {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        return;
-
-    const QRect area = screen->geometry();
+    // Where it was placed, by QMenu or by its control, and not where the pointer happens to be: a
+    // menu opened with the keys, or by the host, may stand on another monitor.
+    const QRect area = ScreenAreaAt(this, QPoint());
     const YvMenu* parentMenu = m_d->m_level > 1 ? m_d->m_parentMenu.data() : nullptr;
     const bool opensLeft = parentMenu && parentMenu->x() + parentMenu->width() + width() > area.right();
     const QPoint place(x() - (opensLeft ? kSubMenuShift : 0), LiftedTop(geometry(), area));

@@ -11,8 +11,8 @@ class QHelpEvent;
 
 namespace YVGUI {
 
-/// The skinned pop-up menu. It keeps above the bottom of the screen under the pointer, and tells
-/// when it comes and goes.
+/// The skinned pop-up menu. It keeps above the bottom of the available area of the screen on which
+/// it opens, and tells when it comes and goes.
 class YVGUI_EXPORT YvMenu : public QMenu
 {
     Q_OBJECT

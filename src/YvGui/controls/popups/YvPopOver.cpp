@@ -186,7 +186,7 @@ YvPopOver::YvPopOver(QWidget* parent)
     m_d->m_layout->addWidget(m_d->m_center);
 
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    UseTranslucentBackground(this);
+    MakeTranslucent(this);
     hide();
     resize(kInitialSize);
     if (parent)

@@ -126,7 +126,7 @@ void YvShadowMenu::Init(const QString& title)
 
     // Without a shadow the menu shows alone, with its own border. This window still shows and
     // hides with it, unseen, for those who watch it.
-    if (!UseTranslucentBackground(this)) {
+    if (!MakeTranslucent(this)) {
         setAttribute(Qt::WA_DontShowOnScreen);
         return;
     }

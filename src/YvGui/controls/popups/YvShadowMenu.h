@@ -11,7 +11,7 @@ namespace YVGUI {
 
 /// A YvMenu with a soft shadow.
 ///
-/// This widget is only the see-through window that carries the shadow. It follows the menu by
+/// This widget is only the translucent window that carries the shadow. It follows the menu by
 /// itself, so never show it: open the menu, through popup(), exec() or GetMenu(). On a screen that
 /// cannot show translucent windows (X11 without a compositing manager) the menu has no shadow: this
 /// widget then shows and hides with the menu, over the menu's own geometry, but is never seen.

@@ -112,14 +112,15 @@ void YvSelectableImageTag::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const QColor color = GetColor(option.state);
     const QPixmap icon = m_d->Icon(color);
+    const QSize iconSize = LogicalSize(icon);
     const int textWidth = option.fontMetrics.horizontalAdvance(m_d->m_text);
-    const int x = (width() - YvStyleConfigMgr::Instance().GetSpacing02() - textWidth - icon.width()) / 2;
+    const int x = (width() - YvStyleConfigMgr::Instance().GetSpacing02() - textWidth - iconSize.width()) / 2;
 
     QPainter painter(this);
-    painter.drawPixmap(x, (height() - icon.height()) / 2, icon);
+    painter.drawPixmap(x, (height() - iconSize.height()) / 2, icon);
     painter.setPen(color);
-    painter.drawText(QRect(x + icon.width() - kTextOverlap, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_d->m_text);
+    painter.drawText(QRect(x + iconSize.width() - kTextOverlap, 0, textWidth, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_d->m_text);
 }
 
 } // namespace YVGUI

@@ -96,7 +96,7 @@ TipBubble::TipBubble(int showTime)
     , m_fade(new QPropertyAnimation(this, "windowOpacity", this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    UseTranslucentBackground(this);
+    MakeTranslucent(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 

@@ -1,5 +1,7 @@
 #include <YvGui/controls/tips/YvTipLabelEx_p.h>
 
+#include <YvGui/common/DropDownPlacement_p.h>
+
 #include <QLabel>
 #include <QTextEdit>
 
@@ -56,7 +58,10 @@ void YvTipLabelEx::MoveAbove(const QWidget& anchor)
     if (!anchor.parentWidget())
         return;
     const QPoint global = anchor.mapToGlobal({(anchor.width() - width()) / 2, -height()});
-    move(parentWidget() ? parentWidget()->mapFromGlobal(global) : global);
+    if (parentWidget())
+        move(parentWidget()->mapFromGlobal(global));
+    else
+        move(MovedWithin({global, size()}, ScreenAreaAt(&anchor, anchor.rect().center())));
 }
 
 } // namespace YVGUI

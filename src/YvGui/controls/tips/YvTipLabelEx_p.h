@@ -14,7 +14,8 @@ public:
     /// Never null.
     static YvTipLabelEx* Instance();
 
-    /// Shows the plain \a text centred above \a anchor. \a position, a TipSide, only turns the arrow.
+    /// Shows the plain \a text centred above \a anchor; a window is moved in as far as it takes to
+    /// stay on the screen that holds the anchor. \a position, a TipSide, only turns the arrow.
     /// The bubble becomes a child of \a parent, or a window if that is null. Without \a autoHide it
     /// stays until HideTip().
     void ShowTip(QWidget* anchor, QWidget* parent, const QString& text, int position, bool autoHide);

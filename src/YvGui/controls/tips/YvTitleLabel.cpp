@@ -130,7 +130,7 @@ void YvTitleLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_d->m_required)
-        painter.drawPixmap(0, (height() - m_d->m_star.height()) / 2, m_d->m_star);
+        painter.drawPixmap(0, (height() - LogicalSize(m_d->m_star).height()) / 2, m_d->m_star);
 
     const auto& theme = YvStyleConfigMgr::Instance();
     painter.setFont(m_d->Font());

@@ -140,7 +140,7 @@ YvDialogPrivate::YvDialogPrivate(YvDialog* owner)
 void YvDialogPrivate::AddShadow()
 {
     // Without one the dialog is opaque, as in the Kp skin, and cut to its rounded corners.
-    if (!UseTranslucentBackground(m_owner)) {
+    if (!MakeTranslucent(m_owner)) {
         KeepCutToRoundedRect(m_owner, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("dialog-radius")));
         return;
     }

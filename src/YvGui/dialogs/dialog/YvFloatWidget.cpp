@@ -333,7 +333,7 @@ void YvFloatWidget::paintEvent(QPaintEvent* event)
 void YvFloatWidget::DrawLeftBorderShade()
 {
     const QPixmap shadow = SkinPixmap(QStringLiteral(":/Style/public/drawer_shadow_border.svg"));
-    QPainter(m_d->m_panel).drawPixmap(0, 0, shadow.width(), m_d->m_panel->height(), shadow);
+    QPainter(m_d->m_panel).drawPixmap(0, 0, LogicalSize(shadow).width(), m_d->m_panel->height(), shadow);
 }
 
 } // namespace YVGUI

@@ -258,7 +258,7 @@ void DiZiroradOvidizPrivate::SetModalFrameShown(bool shown)
     m_modalFrame->setWindowModality(Qt::ApplicationModal);
     m_modalFrame->resize(1, 1);
     // Only its modality matters; an opaque one is cut away to nothing.
-    if (!UseTranslucentBackground(m_modalFrame.get())) {
+    if (!MakeTranslucent(m_modalFrame.get())) {
         QBitmap nothing(m_modalFrame->size());
         nothing.clear();
         CutToShape(m_modalFrame.get(), nothing);

@@ -206,7 +206,7 @@ void YvEmptyPage::SetEmptyPageMode(EmptyModeEnum mode)
 void YvEmptyPage::SetImgLabPixmap(const QString& path)
 {
     const QPixmap pixmap = SkinPixmap(path);
-    m_d->m_image->resize(pixmap.size());
+    m_d->m_image->resize(LogicalSize(pixmap));
     m_d->m_image->setPixmap(pixmap);
 }
 

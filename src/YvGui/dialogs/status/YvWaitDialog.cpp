@@ -239,7 +239,7 @@ YvWaitDialog::YvWaitDialog(QWidget* parent, bool large, bool medium)
 {
     KeepPositionTrueWhenReshown(this);
     // Opaque, it shows only its card.
-    if (!UseTranslucentBackground(this)) {
+    if (!MakeTranslucent(this)) {
         QWidget* card = m_d->m_compact ? m_d->m_ui.wgtSmallMove : m_d->m_ui.wgtMove;
         KeepCutToRoundedRect(this, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("radius-l")), card);
     }

@@ -182,7 +182,7 @@ void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QColor color(m_data.nRed, m_data.nGreen, m_data.nBlue);
     // The cut leaves only the letters to be seen.
-    if (!IsSeeThrough(this)) {
+    if (!IsTranslucent(this)) {
         painter.fillRect(event->rect(), color);
         return;
     }
@@ -227,14 +227,14 @@ void YvWaterMarkWidget::UpdateCut()
 void YvWaterMarkWidget::Recut()
 {
     m_cutSize = {};
-    if (IsSeeThrough(this)) {
-        UncutNativeWindow(windowHandle());
+    if (IsTranslucent(this)) {
+        ClearNativeShape(windowHandle());
         return;
     }
     // Without a native window yet, the cut waits for the overlay to be shown.
     const QSize size = CutSize();
     const QRegion letters = Shows(m_data) ? Letters(m_data, size, devicePixelRatioF()) : QRegion();
-    if (CutNativeWindow(windowHandle(), letters))
+    if (SetNativeShape(windowHandle(), letters))
         m_cutSize = size;
 }
 
@@ -244,7 +244,7 @@ void YvWaterMarkWidget::FollowWindowType()
     setWindowFlags(parentWidget()->isWindow() ? Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                                                     | Qt::WindowTransparentForInput
                                               : Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    UseTranslucentBackground(this);
+    MakeTranslucent(this);
     Recut();
 }
 

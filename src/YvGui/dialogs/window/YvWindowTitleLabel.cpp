@@ -1,5 +1,7 @@
 #include <YvGui/dialogs/window/YvWindowTitleLabel.h>
 
+#include <YvGui/theme/ResourceCache_p.h>
+
 #include <QStylePainter>
 
 namespace YVGUI {
@@ -62,7 +64,7 @@ void YvWindowTitleLabel::paintEvent(QPaintEvent*)
 
     QString text = m_fullText;
     const bool rightToLeft = text.isRightToLeft();
-    const int width = picture.isNull() ? fontMetrics().horizontalAdvance(text) : picture.width();
+    const int width = picture.isNull() ? fontMetrics().horizontalAdvance(text) : LogicalSize(picture).width();
     Placement place{contentsRect() - (QMargins() + margin()),
                     QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())};
     if (!(place.alignment & Qt::AlignHCenter)) {

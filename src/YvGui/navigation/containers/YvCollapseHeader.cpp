@@ -106,7 +106,7 @@ void YvCollapseHeader::paintEvent(QPaintEvent* event)
         painter.setOpacity(YvStyleConfigMgr::Instance().GetNeutralFg3NormalColor().alphaF());
         painter.translate(0, 1);
     }
-    painter.drawPixmap(kArrowLeft, (height() - arrow.height()) / 2, arrow);
+    painter.drawPixmap(kArrowLeft, (height() - LogicalSize(arrow).height()) / 2, arrow);
 }
 
 void YvCollapseHeader::resizeEvent(QResizeEvent* event)

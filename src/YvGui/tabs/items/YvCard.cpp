@@ -52,7 +52,7 @@ void YvCard::SetButtonsShow(const QVector<BtnInfo>& buttons)
         button->setToolTip(info.toolTip);
         connect(button, &YvIconButtonItem::SignalClicked, this, &YvCard::OnBtnClicked);
 
-        const QSize picture = button->pixmap().size();
+        const QSize picture = LogicalSize(button->pixmap());
         const int topInBand = (kBand - picture.height()) / 2;
         button->setPos(size().width() - (picture.width() + kButtonGap) * ++place, size().height() - kBand + topInBand);
     }

@@ -47,7 +47,8 @@ QPoint YvImageCardPrivate::MenuPosition(const YvImageCard& card) const
     for (const QGraphicsView* view : views) {
         if (!view->underMouse() && !view->hasFocus())
             continue;
-        const QPointF below = m_menuButton->pos() + QPointF(0, m_menuButton->pixmap().height()) + kMenuOffset;
+        const QPointF below =
+            m_menuButton->pos() + QPointF(0, LogicalSize(m_menuButton->pixmap()).height()) + kMenuOffset;
         return view->mapToGlobal(view->mapFromScene(card.scenePos() + QPoint(int(below.x()), int(below.y()))));
     }
     return QCursor::pos();
@@ -88,7 +89,7 @@ void YvImageCard::SetMenuShow(const QVector<menuInfo>& entries)
     const QPixmap normal = SkinPixmap(":Style/public/40_card_ellipsis_normal.svg");
     m_d->m_menuButton = new YvIconButtonItem(normal, SkinPixmap(":Style/public/40_card_ellipsis_hover.svg"),
                                              SkinPixmap(":Style/public/40_card_ellipsis_active.svg"), normal, this);
-    m_d->m_menuButton->setPos(size().width() - normal.width() - kButtonMargin, kButtonMargin);
+    m_d->m_menuButton->setPos(size().width() - LogicalSize(normal).width() - kButtonMargin, kButtonMargin);
     m_d->m_menuButton->hide();
     connect(m_d->m_menuButton, &YvIconButtonItem::SignalClicked, this, &YvImageCard::OnBtnClicked);
 

@@ -1,6 +1,7 @@
 #include <YvGui/timeaxis/axes/TimeAxisWidget_p.h>
 
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
 #include <YvGui/theme/services/HostSettings.h>
@@ -389,7 +390,7 @@ const QPixmap& TimeAxisWidgetPrivate::SeekIcon()
 {
     const QString path = QStringLiteral("./Skin/%1/PlaybackUI/seek.svg").arg(GetSkinVersion());
     if (std::exchange(m_seekIconPath, path) != path)
-        m_seekIcon = QPixmap(path);
+        m_seekIcon = LoadPixmap(path, ImageRatio());
     return m_seekIcon;
 }
 

@@ -1,6 +1,7 @@
 #include <YvGui/timeaxis/parts/CalendarButton_p.h>
 
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
+#include <YvGui/common/DropDownPlacement_p.h>
 
 namespace YVGUI::Axis {
 
@@ -57,9 +58,12 @@ bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
     }
 
     const QRect text = textRect.toRect();
-    const QPoint anchor = axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2, -kGapAboveText));
     const QSize size = m_pCalendar->size();
-    m_pCalendar->setGeometry({anchor - QPoint(size.width() / 2, size.height()), size});
+    const QPoint above =
+        axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2 - size.width() / 2, -kGapAboveText));
+    // Where it does not fit above, it opens below the whole axis, so as not to cover the time line.
+    const int belowTop = axis->mapToGlobal(QPoint(0, axis->height() + kGapAboveText)).y();
+    m_pCalendar->setGeometry({PlaceOver(above, belowTop, size, ScreenAreaAt(axis, text.center())), size});
     m_pCalendar->show();
     return isNew;
 }

@@ -28,7 +28,8 @@ public:
     const QColor& TextColor(const AxisStyle& style) const;
     const QPixmap& Icon(const AxisStyle& style) const;
 
-    /// Shows the calendar above the text. Says whether it had to be made.
+    /// Shows the calendar above the text, or below the axis where its screen has no room above.
+    /// Says whether it had to be made.
     bool ShowCalendar(QWidget* axis, Look look);
     /// Null until it is first opened.
     YvTimeCalendar* Calendar() const;

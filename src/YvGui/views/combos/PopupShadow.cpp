@@ -30,7 +30,7 @@ QLabel* MakeShadowLabel(QWidget* window)
     label->setStyleSheet(QStringLiteral("QLabel#m_pLbShadow{ background: rgb(255, 255, 255); border-radius: 4px; }"));
     label->show();
     // An opaque window would show the shadow as a dark band within its edges.
-    if (!IsSeeThrough(window))
+    if (!IsTranslucent(window))
         return label;
 
     auto* shadow = new QGraphicsDropShadowEffect(label);

@@ -59,7 +59,7 @@ CHeadFilterPopView::CHeadFilterPopView(int, QWidget* parent)
 {
     const QString name = QStringLiteral("CHeadFilterPopView");
     SetUpForm(this, name, {190, 182}, name);
-    UseTranslucentBackground(this);
+    MakeTranslucent(this);
     InitUI();
     YvWaterMarkManager::Instance().CreateWaterMarkWidget(this);
 }

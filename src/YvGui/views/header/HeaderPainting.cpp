@@ -1,6 +1,7 @@
 #include <YvGui/views/header/YvHeaderView_p.h>
 
 #include <YvGui/theme/ColorTables.h>
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/SvgRecolor.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/delegates/ItemSlots_p.h>
@@ -143,12 +144,12 @@ int YvHeaderViewPrivate::PaintDecorated(QPainter* painter, QStyleOptionHeader op
     }
     style->drawControl(QStyle::CE_HeaderSection, &option, painter, m_header);
 
-    if ((marks.arrows || marks.filter) && rect.width() - margin < m_infoIcon.width() + kInfoBesideBox)
+    if ((marks.arrows || marks.filter) && rect.width() - margin < LogicalSize(m_infoIcon).width() + kInfoBesideBox)
         marks.info = false;
     if (HasCheckBox(item)) {
         DrawCheckItem(painter, item);
     } else if (label.isValid()) {
-        label.adjust(0, 0, -LabelReserve(marks, m_infoIcon.width()), 0);
+        label.adjust(0, 0, -LabelReserve(marks, LogicalSize(m_infoIcon).width()), 0);
         option.rect = label;
         if (label.isValid())
             style->drawControl(QStyle::CE_HeaderLabel, &option, painter, m_header);
@@ -160,7 +161,7 @@ int YvHeaderViewPrivate::PaintDecorated(QPainter* painter, QStyleOptionHeader op
 
 int YvHeaderViewPrivate::DrawInfoIcon(QPainter* painter, int x, int height, int section) const
 {
-    const QRect icon = AtMidHeight(x + kIconGap, height, m_infoIcon.size());
+    const QRect icon = AtMidHeight(x + kIconGap, height, LogicalSize(m_infoIcon));
     // The write asks for another paint, so it must not be repeated.
     if (Data(section, Roles::HeaderInfoIconRectRole) != icon)
         m_header->model()->setHeaderData(section, Qt::Horizontal, icon, Roles::HeaderInfoIconRectRole);
@@ -199,7 +200,7 @@ void YvHeaderViewPrivate::DrawSettingArea(QPainter* painter) const
                          : QStringLiteral(":/Style/public/20_general_setting_gm_h.svg");
     }
     const QPixmap icon = SkinPixmap(path);
-    painter->drawPixmap(CenteredIn(area, icon.size()), icon);
+    painter->drawPixmap(CenteredIn(area, LogicalSize(icon)), icon);
 }
 
 void YvHeaderView::paintEvent(QPaintEvent* event)
@@ -240,9 +241,9 @@ void YvHeaderView::paintSection(QPainter* painter, const QRect& rect, int logica
     painter->save();
     const int x = m_d->PaintDecorated(painter, option, marks);
     if (marks.filter)
-        m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->m_filterIcon, m_d->m_filterIcon.rest.size());
+        m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->m_filterIcon, LogicalSize(m_d->m_filterIcon.rest));
     else if (marks.arrows)
-        m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->ArrowsOf(logicalIndex), m_d->m_unsorted.rest.size());
+        m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->ArrowsOf(logicalIndex), LogicalSize(m_d->m_unsorted.rest));
     if (marks.setting)
         m_d->DrawSettingArea(painter);
     DrawCustomIcon(x, painter, rect, logicalIndex, rect.height(), kIconGap);
@@ -261,10 +262,10 @@ void YvHeaderView::DrawCustomIcon(int x, QPainter* painter, const QRect& section
     };
     const int left = x + offset;
     QPixmap pixmap = inState(icon->active ? ItemPixmapValue::Pressed : ItemPixmapValue::Normal);
-    if (m_d->IsUnderPointer({left, 0, pixmap.width(), height}))
+    if (m_d->IsUnderPointer({left, 0, LogicalSize(pixmap).width(), height}))
         pixmap = inState(m_d->m_pressed ? ItemPixmapValue::Pressed : ItemPixmapValue::Hover);
 
-    const QRect rect = AtMidHeight(left, sectionRect.height(), pixmap.size()).translated(0, kCustomIconDrop);
+    const QRect rect = AtMidHeight(left, sectionRect.height(), LogicalSize(pixmap)).translated(0, kCustomIconDrop);
     painter->drawPixmap(rect, pixmap);
     icon->lastDrawn = rect.translated(-sectionRect.left(), 0);
 }

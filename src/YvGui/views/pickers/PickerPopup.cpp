@@ -35,7 +35,7 @@ PickerPopup::PickerPopup(QWidget* box, QLineEdit* edit, const DropDownRule& rule
     box->installEventFilter(this);
     edit->installEventFilter(this);
     // Without a translucent window for the shadow, the panel shows on its own, as in the Kp skin.
-    if (look == Look::Shadowed && !YvStyleConfigMgr::Instance().IsKpStyleType() && TranslucentWindowsAvailable())
+    if (look == Look::Shadowed && !YvStyleConfigMgr::Instance().IsKpStyleType() && ShowsTranslucentWindows())
         MakeShadow();
 }
 

@@ -2,6 +2,7 @@
 
 #include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/controls/edits/YvLineEdit.h>
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/combos/YvComboBox.h>
 #include <YvGui/views/delegates/ItemSlots_p.h>
@@ -290,7 +291,7 @@ QRect YvTableViewItemDelegate::GetItemPixmapRect(struTreeViewData::YvItemDataRol
         LayOutSlots(cell, layout, present, {kSlotSize, GetPixmapSpace(), GetPixmapMargin(), GetPixmapSpace()});
     QRect extra;
     if (left && index.data(Roles::ExtraPixmapRole).isValid())
-        extra = InsertExtraPicture(rects, cell, NormalPixmap(index, Roles::ExtraPixmapRole).size());
+        extra = InsertExtraPicture(rects, cell, LogicalSize(NormalPixmap(index, Roles::ExtraPixmapRole)));
     return role == Roles::ExtraPixmapRole ? extra : RectOfRole(rects, role);
 }
 
@@ -303,7 +304,7 @@ QRect YvTableViewItemDelegate::GetAllItemPixmapRect(const QStyleOptionViewItem& 
     int width = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const QPixmap pixmap = NormalPixmap(index, SlotRole(slot)); !pixmap.isNull())
-            width += pixmap.width() + GetPixmapSpace();
+            width += LogicalSize(pixmap).width() + GetPixmapSpace();
     }
     return SlotStrip(VisibleItemRect(option), width, GetPixmapSpace());
 }
