@@ -26,6 +26,12 @@ constexpr Target AtLeast(double limit, const char* unit = "x")
 /// The seconds that \a work takes: the best of \a runs, which is the one least disturbed.
 double Time(const std::function<void()>& work, int runs = 5);
 
+/// The figure of \a measure on an X server (a full-HD screen) with a window manager and no compositing manager, for a
+/// cost that lies with the server: \a measure itself on such a server, and elsewhere (offscreen)
+/// the figure of the benchmark named \a description, taken by this program run once more on a
+/// private server.
+double OnDisplay(const char* description, const std::function<double()>& measure);
+
 /// Puts a benchmark into the table. \a measure returns its figure, within a few seconds.
 struct Registration
 {

@@ -1,7 +1,15 @@
 #include "../tests/dialogs/WholeLattice.h"
 #include "Benchmark.h"
 
-#include <QWidget>
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QWindow>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 using namespace Benchmark;
 using namespace YVGUI;
@@ -52,5 +60,118 @@ const Registration dirty("dialogs", "Watermark: the whole window against 100 x 1
     Scene scene;
     return scene.TimeOverlay() / scene.TimeOverlay({900, 500, 100, 100});
 });
+
+/// The size of the native window \a window, as the X server has it.
+QSize NativeSize(const QWindow* window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), nullptr),
+        std::free);
+    return reply ? QSize(reply->width, reply->height) : QSize();
+}
+
+/// Runs the application's events until the X server has done all that it was asked.
+void Settle()
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    QCoreApplication::processEvents();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    QCoreApplication::processEvents();
+}
+
+/// Runs the application's events until the window manager has given the windows of \a widgets
+/// their size, and they have painted.
+void SettleSizes(const QWidgetList& widgets)
+{
+    for (QWidget* widget : widgets) {
+        const QSize size = widget->size() * widget->devicePixelRatioF();
+        while (!widget->windowHandle()->isExposed() || NativeSize(widget->windowHandle()) != size)
+            Settle();
+    }
+    Settle();
+}
+
+/// A window that a button fills, with or without a watermark of big letters close together.
+class Window
+{
+public:
+    static constexpr QSize kSize{1200, 700};
+
+    explicit Window(bool watermarked)
+    {
+        m_window.setGeometry(QRect(QPoint(40, 40), kSize));
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->addWidget(new QPushButton(QStringLiteral("Record"), &m_window));
+        if (watermarked) {
+            YvWaterMarkManager::WaterMarkData mark;
+            mark.bEnable = true;
+            mark.strText = QStringLiteral("operator.kim");
+            mark.nFontSize = 40;
+            mark.nHSpace = 4;
+            mark.nVSpace = 4;
+            auto* manager = new YvWaterMarkManager(&m_window);
+            manager->SetWaterMark(mark);
+            manager->CreateWaterMarkWidget(&m_window);
+        }
+    }
+
+    void Open()
+    {
+        m_window.show();
+        SettleSizes(Windows());
+    }
+
+    void Resize(const QSize& size)
+    {
+        m_window.resize(size);
+        SettleSizes(Windows());
+    }
+
+private:
+    QWidgetList Windows()
+    {
+        QWidgetList windows{&m_window};
+        const auto children = m_window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->isWindow() && child->isVisible())
+                windows << child;
+        }
+        return windows;
+    }
+
+    QWidget m_window;
+};
+
+double TimeResizing(bool watermarked)
+{
+    // Without a compositor a step of a marked window can take a second; two runs keep the figure in minutes.
+    constexpr int kRuns = 2;
+    constexpr int kSteps = 40;
+    constexpr QSize kGrowth(17, 9);
+    Window window(watermarked);
+    window.Open();
+    return Time(
+        [&] {
+            for (int step = 1; step <= kSteps; ++step)
+                window.Resize(Window::kSize + kGrowth * step);
+            window.Resize(Window::kSize);
+        },
+        kRuns);
+}
+
+double TimeOpening(bool watermarked)
+{
+    return Time([=] { Window(watermarked).Open(); }, 20);
+}
+
+constexpr char kResizing[] = "Watermark without a compositor: a resize step of a 1200 x 700 window, marked / plain";
+const Registration resizing("dialogs", kResizing, AtMost(3), [] {
+    return OnDisplay(kResizing, [] { return TimeResizing(true) / TimeResizing(false); });
+});
+
+constexpr char kOpening[] = "Watermark without a compositor: opening a 1200 x 700 window, marked / plain";
+const Registration opening("dialogs", kOpening, AtMost(2),
+                           [] { return OnDisplay(kOpening, [] { return TimeOpening(true) / TimeOpening(false); }); });
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
+#include "WaterMarkOverlay.h"
 #include "WholeLattice.h"
+
+#include <YvGui/dialogs/dialog/YvDialog.h>
 
 #include <optional>
 
@@ -43,6 +46,26 @@ QImage Painted(const Mark& mark, const QSize& size, int tile)
     return image;
 }
 
+/// Counts the raises of the widget that it watches.
+class RaiseCounter : public QObject
+{
+public:
+    explicit RaiseCounter(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        raises += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_WaterMark : public QObject
@@ -79,6 +102,38 @@ private slots:
 
         manager.DestroyWaterMarkWidget(&window);
         QVERIFY(!window.findChild<QWidget*>());
+    }
+
+    /// The dialog lifts its follow widget and then its watermark above it; the watermark's own lift stands aside.
+    void dialogLiftsItsWatermarkOnce_data()
+    {
+        QTest::addColumn<bool>("follower");
+
+        QTest::newRow("alone") << false;
+        QTest::newRow("over a follow widget") << true;
+    }
+
+    void dialogLiftsItsWatermarkOnce()
+    {
+        QFETCH(bool, follower);
+
+        YvWaterMarkManager::Instance().SetWaterMark(Enabled("operator"));
+        YvDialog dialog;
+        dialog.resize(400, 300);
+        if (follower)
+            dialog.GetCentralWidgetEx();
+        Show(dialog);
+        if (follower)
+            QTRY_VERIFY(dialog.GetCentralWidgetEx()->isVisible());
+        QWidget* overlay = OverlayOf(dialog);
+        QVERIFY(overlay && overlay->isVisible());
+        QCoreApplication::processEvents();
+
+        const auto* counter = new RaiseCounter(overlay);
+        dialog.raise();
+        QTRY_VERIFY(counter->raises > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter->raises, 1);
     }
 
     void visibleWidgetIsCoveredAtOnce()

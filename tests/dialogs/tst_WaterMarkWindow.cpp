@@ -1,10 +1,14 @@
 #include "TestSupport.h"
+#include "WaterMarkOverlay.h"
 #include "WindowStacking.h"
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
+#include <QBoxLayout>
+#include <QFrame>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 using namespace Test;
@@ -44,14 +48,39 @@ Shares Measure(const QImage& image)
     return {window, black, 1 - window - black};
 }
 
-QWidget* OverlayOf(const QWidget& covered)
+/// Letters large and close together, so that much of what lies beneath is under a letter.
+YvWaterMarkManager::WaterMarkData DenseMark()
 {
-    const auto children = covered.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->inherits("YVGUI::YvWaterMarkWidget"))
-            return child;
+    YvWaterMarkManager::WaterMarkData mark;
+    mark.bEnable = true;
+    mark.strText = "operator.kim";
+    mark.nFontSize = 40;
+    mark.nHSpace = 4;
+    mark.nVSpace = 4;
+    return mark;
+}
+
+/// A button that fills \a parent.
+QPushButton* FillWithButton(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins({});
+    auto* button = new QPushButton("Record", parent);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(button);
+    return button;
+}
+
+/// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
+QVector<QPoint> GridOver(const QWidget& widget, int columns, int rows)
+{
+    QVector<QPoint> points;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row)
+            points << widget.mapToGlobal(QPoint(widget.width() * (2 * column + 1) / (2 * columns),
+                                                widget.height() * (2 * row + 1) / (2 * rows)));
     }
-    return nullptr;
+    return points;
 }
 
 } // namespace
@@ -78,16 +107,87 @@ private slots:
         QTRY_VERIFY(overlay->isVisible());
         overlay->raise();
 
-        const auto shown = [&] {
-            const QRect area = covered.geometry();
-            return Measure(QGuiApplication::primaryScreen()
-                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                               .toImage());
-        };
-        QTRY_VERIFY2(
-            shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
-            qPrintable(
-                QString("window %1, black %2, other %3").arg(shown().window).arg(shown().black).arg(shown().other)));
+        // Once the window has grown, what it has gained shows the same.
+        for (const QSize& size : {QSize(480, 320), QSize(960, 640)}) {
+            covered.resize(size);
+            QTRY_COMPARE(overlay->size(), size);
+            const auto shown = [&] {
+                const QRect area(covered.geometry().bottomRight() - QPoint(239, 159), QSize(240, 160));
+                return Measure(QGuiApplication::primaryScreen()
+                                   ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                   .toImage());
+            };
+            QTRY_VERIFY2(shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
+                         qPrintable(QString("%1 x %2: window %3, black %4, other %5")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(shown().window)
+                                        .arg(shown().black)
+                                        .arg(shown().other)));
+        }
+    }
+
+    void clicksReachWhatLiesBeneath_data()
+    {
+        QTest::addColumn<QString>("covered");
+
+        QTest::newRow("window") << "window";
+        QTest::newRow("dialog") << "dialog";
+        // Qt gives the overlay, a sibling of a native window, a native window too.
+        QTest::newRow("widget beside a native window") << "native";
+    }
+
+    /// The window manager and the X server, not Qt, decide which window a click lands on.
+    void clicksReachWhatLiesBeneath()
+    {
+        QFETCH(QString, covered);
+
+        YvWaterMarkManager::Instance().SetWaterMark(DenseMark());
+        std::unique_ptr<QWidget> window;
+        QWidget* registered = nullptr;
+        QPushButton* button = nullptr;
+        if (covered == "dialog") {
+            auto* dialog = new YvDialog;
+            window.reset(dialog);
+            button = FillWithButton(dialog->GetCentralWidget());
+        } else {
+            window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+            registered = window.get();
+            if (covered == "native") {
+                registered = new QWidget(window.get());
+                (new QVBoxLayout(window.get()))->addWidget(registered);
+            }
+            button = FillWithButton(registered);
+            if (covered == "native") {
+                auto* video = new QWidget(registered);
+                video->setAttribute(Qt::WA_NativeWindow);
+                video->setGeometry(0, 0, 1, 1);
+            }
+            YvWaterMarkManager::Instance().CreateWaterMarkWidget(registered);
+        }
+        window->setGeometry(200, 150, 560, 400);
+        QWidget* overlay = OverlayOf(registered ? *registered : *window);
+        QVERIFY(overlay);
+        QVector<QWindow*> focused;
+        connect(qApp, &QGuiApplication::focusWindowChanged, window.get(), [&](QWindow* now) { focused << now; });
+
+        Show(*window);
+        QTRY_VERIFY(overlay->isVisible());
+        if (overlay->isWindow()) {
+            QTRY_VERIFY(overlay->windowHandle()->isExposed());
+            QTRY_VERIFY(StaysAbove(*overlay, *window));
+        } else {
+            QVERIFY(overlay->internalWinId());
+        }
+
+        const QSignalSpy clicks(button, &QPushButton::clicked);
+        const QVector<QPoint> points = GridOver(*button, 6, 5);
+        for (const QPoint& point : points)
+            ClickAt(point);
+        QTRY_COMPARE(clicks.count(), points.size());
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY(!focused.contains(overlay->windowHandle()));
+        YvWaterMarkManager::Instance().SetWaterMark({});
     }
 
     void staysAboveItsDialog_data()

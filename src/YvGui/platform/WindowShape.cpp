@@ -6,6 +6,9 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <limits>
@@ -31,6 +34,42 @@ xcb_rectangle_t ToXcb(const QRect& rect)
             uint16_t(qBound(0, rect.width(), kMax)), uint16_t(qBound(0, rect.height(), kMax))};
 }
 
+/// Rectangles in one request, well within the length that an X server takes without the
+/// big-requests extension.
+constexpr int kRectanglesPerRequest = 16384;
+
+bool HasXFixes(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    return xfixes && xfixes->present;
+}
+
+/// A region of the server's that holds \a rectangles, made in parts; the caller destroys it.
+xcb_xfixes_region_t ServerRegion(xcb_connection_t* connection, const QVector<xcb_rectangle_t>& rectangles)
+{
+    const xcb_xfixes_region_t region = xcb_generate_id(connection);
+    const int first = std::min<int>(rectangles.size(), kRectanglesPerRequest);
+    xcb_xfixes_create_region(connection, region, first, rectangles.constData());
+    for (int start = first; start < rectangles.size(); start += kRectanglesPerRequest) {
+        const xcb_xfixes_region_t part = xcb_generate_id(connection);
+        xcb_xfixes_create_region(connection, part, std::min<int>(rectangles.size() - start, kRectanglesPerRequest),
+                                 rectangles.constData() + start);
+        xcb_xfixes_union_region(connection, region, part, region);
+        xcb_xfixes_destroy_region(connection, part);
+    }
+    return region;
+}
+
+/// Gives the native window \a window the shape \a rectangles of \a kind in one step, so that a
+/// window manager copies it once.
+void SetShapeInParts(xcb_connection_t* connection, xcb_window_t window, xcb_shape_kind_t kind,
+                     const QVector<xcb_rectangle_t>& rectangles)
+{
+    const xcb_xfixes_region_t region = ServerRegion(connection, rectangles);
+    xcb_xfixes_set_window_shape_region(connection, window, kind, 0, 0, region);
+    xcb_xfixes_destroy_region(connection, region);
+}
+
 } // namespace
 
 bool HasNativeShapes()
@@ -51,8 +90,12 @@ bool SetNativeShape(const QWindow* window, const QRegion& region)
     rectangles.reserve(region.rectCount());
     for (const QRect& rect : region)
         rectangles.append(ToXcb(rect));
-    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
-                         xcb_window_t(window->winId()), 0, 0, uint32_t(rectangles.size()), rectangles.constData());
+    if (rectangles.size() > kRectanglesPerRequest && HasXFixes(connection)) {
+        SetShapeInParts(connection, xcb_window_t(window->winId()), XCB_SHAPE_SK_BOUNDING, rectangles);
+    } else {
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                             xcb_window_t(window->winId()), 0, 0, uint32_t(rectangles.size()), rectangles.constData());
+    }
     xcb_flush(connection);
     return true;
 }
@@ -92,6 +135,16 @@ std::optional<QRegion> NativeShape(const QWindow* window)
     QRegion region;
     region.setRects(rects.constData(), int(rects.size()));
     return region;
+}
+
+void LetMouseInputThrough(const QWindow* window)
+{
+    xcb_connection_t* connection = ShapingConnection(window);
+    if (!connection)
+        return;
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(window->winId()), 0, 0, 0, nullptr);
+    xcb_flush(connection);
 }
 
 } // namespace YVGUI

@@ -526,6 +526,7 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
         follower->raise();
     }
     m_d->m_followerLift.SetWatching(follower->isVisible());
+    LeaveWaterMarksLift(this, follower->isVisible());
 }
 
 void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)

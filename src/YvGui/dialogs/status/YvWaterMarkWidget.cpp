@@ -1,16 +1,27 @@
 #include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 
 #include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/platform/WindowShape_p.h>
 
 #include <QBitmap>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
+#include <tuple>
 
 namespace YVGUI {
 
 namespace {
+
+using Mark = YvWaterMarkManager::WaterMarkData;
+
+constexpr char kLiftLeftProperty[] = "_yv_waterMarksLiftedByOwner";
+
+/// How much larger than its window a cut is made, so that the window can grow a while within it.
+constexpr qreal kGrowthRoom = 1.5;
 
 /// Copies of a block in rows and columns that run on in every direction from \a origin.
 struct Lattice
@@ -52,6 +63,63 @@ QSizeF BlockSize(const QString& text, const QFontMetrics& metrics)
     return QSize(width, metrics.height() * lines.size());
 }
 
+bool Shows(const Mark& mark)
+{
+    return mark.bEnable && !mark.strText.isEmpty();
+}
+
+QFont FontOf(const Mark& mark)
+{
+    QFont font;
+    if (mark.nFontSize > 0)
+        font.setPixelSize(mark.nFontSize);
+    return font;
+}
+
+/// Draws the tiled text of \a mark where it meets \a area, in the painter's pen, with the lattice's corner at \a
+/// origin.
+void PaintTiles(QPainter& painter, const Mark& mark, const QRect& area, const QPointF& origin)
+{
+    const QFont font = FontOf(mark);
+    const QSizeF block = BlockSize(mark.strText, QFontMetrics(font));
+    const Lattice lattice{origin, block, block + QSizeF(mark.nHSpace, mark.nVSpace)};
+
+    painter.setFont(font);
+    painter.rotate(-qreal(mark.nAngle));
+    const QVector<QRectF> cells = CellsMeeting(lattice, painter.transform(), area);
+    for (const QRectF& cell : cells)
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, mark.strText);
+}
+
+/// What decides the shape of the letters of a cut of \a size at \a ratio device pixels to a pixel.
+auto ShapeKey(const Mark& mark, const QSize& size, qreal ratio)
+{
+    return std::make_tuple(mark.strText, mark.nFontSize, mark.nAngle, mark.nHSpace, mark.nVSpace, FontOf(mark), size,
+                           ratio);
+}
+
+/// The device pixels of the letters of \a mark over \a size, with the lattice's corner at the top
+/// left. The last one is kept: every overlay of a process shows the same watermark, and making
+/// the region takes longer than opening a window.
+QRegion Letters(const Mark& mark, const QSize& size, qreal ratio)
+{
+    static decltype(ShapeKey(mark, size, ratio)) lastKey;
+    static QRegion lastLetters;
+    if (ShapeKey(mark, size, ratio) == lastKey)
+        return lastLetters;
+
+    QBitmap letters(size * ratio);
+    letters.setDevicePixelRatio(ratio);
+    letters.clear();
+    QPainter painter(&letters);
+    painter.setPen(Qt::color1);
+    PaintTiles(painter, mark, QRect({}, size), {});
+    painter.end();
+    lastKey = ShapeKey(mark, size, ratio);
+    lastLetters = QRegion(letters);
+    return lastLetters;
+}
+
 } // namespace
 
 YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data)
@@ -69,7 +137,7 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
 void YvWaterMarkWidget::SetData(const YvWaterMarkManager::WaterMarkData& data)
 {
     m_data = data;
-    UpdateCut();
+    Recut();
     FollowVisibility();
     if (!isHidden())
         parentWidget()->window()->raise();
@@ -78,6 +146,11 @@ void YvWaterMarkWidget::SetData(const YvWaterMarkManager::WaterMarkData& data)
 
 bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window manager that frames the overlay window lets input through the frame only once it
+    // is told again, after it has taken the window on.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !std::exchange(m_inputLetThrough, true))
+        LetMouseInputThrough(windowHandle());
     if (watched != parent())
         return false;
 
@@ -103,7 +176,7 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
 
 void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
 {
-    if (!m_data.bEnable || m_data.strText.isEmpty())
+    if (!Shows(m_data))
         return;
 
     QPainter painter(this);
@@ -115,7 +188,7 @@ void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
     }
     painter.setPen(color);
     painter.setOpacity(m_data.nOpacity / 100.0);
-    PaintTiles(painter, event->rect());
+    PaintTiles(painter, m_data, event->rect(), QPointF(-width(), -height()));
 }
 
 void YvWaterMarkWidget::resizeEvent(QResizeEvent*)
@@ -125,52 +198,54 @@ void YvWaterMarkWidget::resizeEvent(QResizeEvent*)
 
 void YvWaterMarkWidget::showEvent(QShowEvent*)
 {
-    m_lift.SetWatching(isWindow());
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    UpdateCut();
+    FollowLift();
 }
 
 void YvWaterMarkWidget::hideEvent(QHideEvent*)
 {
-    m_lift.SetWatching(false);
+    m_inputLetThrough = false;
+    FollowLift();
 }
 
-void YvWaterMarkWidget::PaintTiles(QPainter& painter, const QRect& area) const
+QSize YvWaterMarkWidget::CutSize() const
 {
-    QFont font;
-    if (m_data.nFontSize > 0)
-        font.setPixelSize(m_data.nFontSize);
-    const QSizeF block = BlockSize(m_data.strText, QFontMetrics(font));
-    const Lattice lattice{QPointF(-width(), -height()), block, block + QSizeF(m_data.nHSpace, m_data.nVSpace)};
-
-    painter.setFont(font);
-    painter.rotate(-qreal(m_data.nAngle));
-    const QVector<QRectF> cells = CellsMeeting(lattice, painter.transform(), area);
-    for (const QRectF& cell : cells)
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, m_data.strText);
+    const QWidget* covered = parentWidget();
+    const QScreen* screen = covered->screen();
+    const QSize desktop = screen ? screen->virtualSize() : size();
+    return (size() * kGrowthRoom).boundedTo(desktop).boundedTo(covered->maximumSize()).expandedTo(size());
 }
 
 void YvWaterMarkWidget::UpdateCut()
 {
-    if (IsTranslucent(this) || size().isEmpty()) {
-        CutToShape(this, {});
+    if (!m_cutSize.isValid() || m_cutSize.expandedTo(size()) != m_cutSize)
+        Recut();
+}
+
+void YvWaterMarkWidget::Recut()
+{
+    m_cutSize = {};
+    if (IsTranslucent(this)) {
+        ClearNativeShape(windowHandle());
         return;
     }
-    QBitmap letters(size());
-    letters.clear();
-    if (m_data.bEnable && !m_data.strText.isEmpty()) {
-        QPainter painter(&letters);
-        painter.setPen(Qt::color1);
-        PaintTiles(painter, rect());
-    }
-    CutToShape(this, letters);
+    // Without a native window yet, the cut waits for the overlay to be shown.
+    const QSize size = CutSize();
+    const QRegion letters = Shows(m_data) ? Letters(m_data, size, devicePixelRatioF()) : QRegion();
+    if (SetNativeShape(windowHandle(), letters))
+        m_cutSize = size;
 }
 
 /// Over a window the overlay is a window too, so that it also covers native children such as video.
 void YvWaterMarkWidget::FollowWindowType()
 {
     setWindowFlags(parentWidget()->isWindow() ? Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                                              : Qt::WindowFlags(Qt::FramelessWindowHint));
+                                                    | Qt::WindowTransparentForInput
+                                              : Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     MakeTranslucent(this);
-    UpdateCut();
+    Recut();
 }
 
 void YvWaterMarkWidget::FollowGeometry()
@@ -194,6 +269,11 @@ void YvWaterMarkWidget::FollowVisibility()
     raise();
 }
 
+void YvWaterMarkWidget::FollowLift()
+{
+    m_lift.SetWatching(isVisible() && isWindow() && !parentWidget()->property(kLiftLeftProperty).toBool());
+}
+
 QWidgetList WaterMarksOver(const QWidget* widget)
 {
     QWidgetList overlays;
@@ -201,6 +281,14 @@ QWidgetList WaterMarksOver(const QWidget* widget)
     for (YvWaterMarkWidget* overlay : children)
         overlays << overlay;
     return overlays;
+}
+
+void LeaveWaterMarksLift(QWidget* window, bool left)
+{
+    window->setProperty(kLiftLeftProperty, left);
+    const auto overlays = window->findChildren<YvWaterMarkWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (YvWaterMarkWidget* overlay : overlays)
+        overlay->FollowLift();
 }
 
 } // namespace YVGUI

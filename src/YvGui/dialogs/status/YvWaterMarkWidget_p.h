@@ -10,7 +10,8 @@ namespace YVGUI {
 /// The overlay that shows the watermark over its parent. Where a window cannot be translucent (X11
 /// without a compositing manager), the overlay window is cut to the shapes of its letters, which
 /// then show in the watermark's colour without its opacity. Over a window the overlay is a window
-/// too, which it keeps above that one.
+/// too, which it keeps above that one. In every form the X server passes the mouse input on it to
+/// what lies beneath, and it never takes the keyboard.
 class YvWaterMarkWidget : public QWidget
 {
     Q_OBJECT
@@ -28,18 +29,29 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend void LeaveWaterMarksLift(QWidget* window, bool left);
+
     void FollowWindowType();
     void FollowGeometry();
     void FollowVisibility();
-    /// Draws the tiled text where it meets \a area, in the painter's pen.
-    void PaintTiles(QPainter& painter, const QRect& area) const;
+    void FollowLift();
+    /// The size of the cut: the largest that the covered window can take on its desktop, so that
+    /// resizing it within that needs no new cut; the X server clips the cut to the window.
+    QSize CutSize() const;
     void UpdateCut();
+    void Recut();
 
     YvWaterMarkManager::WaterMarkData m_data;
     FollowerLift m_lift;
+    QSize m_cutSize;
+    bool m_inputLetThrough = false;
 };
 
 /// The overlays laid over \a widget, lowest first.
 QWidgetList WaterMarksOver(const QWidget* widget);
+
+/// While \a left, the overlays over \a window, present and future, leave their lift above it to
+/// the caller, who lifts WaterMarksOver() \a window above the other windows that follow it.
+void LeaveWaterMarksLift(QWidget* window, bool left);
 
 } // namespace YVGUI
