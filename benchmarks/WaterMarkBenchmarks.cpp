@@ -145,8 +145,7 @@ private:
 
 double TimeResizing(bool watermarked)
 {
-    // Without a compositor a step of a marked window can take a second; two runs keep the figure in minutes.
-    constexpr int kRuns = 2;
+    constexpr int kRuns = 5;
     constexpr int kSteps = 40;
     constexpr QSize kGrowth(17, 9);
     Window window(watermarked);

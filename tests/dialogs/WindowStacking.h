@@ -60,6 +60,20 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
     return true;
 }
 
+/// Whether the native window of \a window lies above all others in its parent's.
+inline bool TopmostChild(const QWindow& window)
+{
+    xcb_connection_t* x = Server();
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+        xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(window.winId())), nullptr), free);
+    if (!tree)
+        return false;
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> siblings(
+        xcb_query_tree_reply(x, xcb_query_tree(x, tree->parent), nullptr), free);
+    const int count = siblings ? xcb_query_tree_children_length(siblings.get()) : 0;
+    return count > 0 && xcb_query_tree_children(siblings.get())[count - 1] == window.winId();
+}
+
 /// A real click at \a global, in Qt's coordinates, which the window manager sees and answers by
 /// raising the window under the pointer.
 inline void ClickAt(const QPoint& global)

@@ -4,6 +4,8 @@
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
+#include <YvGui/platform/Compositing_p.h>
+#include <YvGui/platform/WindowShape_p.h>
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -71,6 +73,39 @@ QPushButton* FillWithButton(QWidget* parent)
     return button;
 }
 
+/// Whether the watermark of \a overlay lies above \a window: its overlay window above it, or its
+/// letters above all else in it.
+bool Covers(const QWidget& overlay, const QWidget& window)
+{
+    if (overlay.isWindow())
+        return StaysAbove(overlay, window);
+    const QWindow* letters = LettersIn(window);
+    return letters && letters->isExposed() && TopmostChild(*letters);
+}
+
+/// What \a area of the screen shows, in Qt's coordinates.
+Shares Shown(const QRect& area)
+{
+    return Measure(
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
+}
+
+QString Describe(const Shares& shares)
+{
+    return QString("window %1, black %2, other %3").arg(shares.window).arg(shares.black).arg(shares.other);
+}
+
+/// A stand-in for a video surface: a native child window of \a parent in the window's colour.
+QWidget* AddVideo(QWidget* parent, const QRect& geometry)
+{
+    auto* video = new Covered;
+    video->setParent(parent, Qt::Widget);
+    video->setAttribute(Qt::WA_NativeWindow);
+    video->setGeometry(geometry);
+    video->show();
+    return video;
+}
+
 /// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
 QVector<QPoint> GridOver(const QWidget& widget, int columns, int rows)
 {
@@ -102,29 +137,98 @@ private slots:
         manager->CreateWaterMarkWidget(&covered);
         Show(covered);
 
-        auto* overlay = covered.findChild<QWidget*>();
-        QVERIFY(overlay && overlay->isWindow());
-        QTRY_VERIFY(overlay->isVisible());
-        overlay->raise();
+        QWidget* overlay = OverlayOf(covered);
+        QVERIFY(overlay);
+        QTRY_VERIFY(ShowsWaterMark(covered));
+        if (overlay->isWindow())
+            overlay->raise();
 
         // Once the window has grown, what it has gained shows the same.
         for (const QSize& size : {QSize(480, 320), QSize(960, 640)}) {
             covered.resize(size);
-            QTRY_COMPARE(overlay->size(), size);
+            if (overlay->isWindow())
+                QTRY_COMPARE(overlay->size(), size);
             const auto shown = [&] {
-                const QRect area(covered.geometry().bottomRight() - QPoint(239, 159), QSize(240, 160));
-                return Measure(QGuiApplication::primaryScreen()
-                                   ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                                   .toImage());
+                return Shown({covered.geometry().bottomRight() - QPoint(239, 159), QSize(240, 160)});
             };
-            QTRY_VERIFY2(shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
-                         qPrintable(QString("%1 x %2: window %3, black %4, other %5")
-                                        .arg(size.width())
-                                        .arg(size.height())
-                                        .arg(shown().window)
-                                        .arg(shown().black)
-                                        .arg(shown().other)));
+            QTRY_VERIFY2(
+                shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
+                qPrintable(QString("%1 x %2: %3").arg(size.width()).arg(size.height()).arg(Describe(shown()))));
         }
+    }
+
+    /// Without a compositor the letters are cut once for room to grow, and cut again only when the
+    /// window outgrows that: a cut of a large window takes the X server long.
+    void cutsOnlyWhenTheWindowOutgrowsTheLetters()
+    {
+        Covered covered;
+        auto* manager = new YvWaterMarkManager(&covered);
+        manager->SetWaterMark(DenseMark());
+        manager->CreateWaterMarkWidget(&covered);
+        Show(covered);
+        if (ShowsTranslucentWindows())
+            QSKIP("A translucent overlay needs no cut");
+
+        QTRY_VERIFY(LettersIn(covered) && LettersIn(covered)->isExposed());
+        QWindow* letters = LettersIn(covered);
+        const QRect cut = letters->geometry();
+        QVERIFY(cut.width() > covered.width() && cut.height() > covered.height());
+        const std::optional<QRegion> shape = NativeShape(letters);
+        QVERIFY(shape && shape->rectCount() > 1000);
+
+        for (int step = 1; step <= 5; ++step) {
+            covered.resize(covered.size() + QSize(17, 9));
+            QTest::qWait(20);
+        }
+        QCOMPARE(LettersIn(covered), letters);
+        QCOMPARE(letters->geometry(), cut);
+        QCOMPARE(NativeShape(letters), shape);
+
+        covered.resize(cut.size() + QSize(40, 40));
+        QTRY_VERIFY(letters->geometry().width() > covered.width());
+        QVERIFY(letters->geometry().height() > covered.height());
+        QVERIFY(NativeShape(letters)->boundingRect().width() > shape->boundingRect().width());
+    }
+
+    /// A video surface is a native child window, which lies above what Qt paints of its window.
+    void coversNativeChildren_data()
+    {
+        QTest::addColumn<bool>("dialog");
+
+        QTest::newRow("window") << false;
+        QTest::newRow("follow widget of a dialog") << true;
+    }
+
+    void coversNativeChildren()
+    {
+        QFETCH(bool, dialog);
+
+        YvWaterMarkManager::Instance().SetWaterMark(DenseMark());
+        std::unique_ptr<QWidget> window;
+        QWidget* holder = nullptr;
+        if (dialog) {
+            auto* themed = new YvDialog;
+            window.reset(themed);
+            holder = themed->GetCentralWidgetEx();
+            themed->resize(560, 420);
+            themed->Show(nullptr);
+        } else {
+            window = std::make_unique<Covered>();
+            holder = window.get();
+            YvWaterMarkManager::Instance().CreateWaterMarkWidget(window.get());
+            Show(*window);
+        }
+        QTRY_VERIFY(ShowsWaterMark(*window));
+        QTRY_VERIFY(holder->isVisible() && holder->windowHandle()->isExposed());
+
+        // Made after the watermark, as a host adds a video once its stream starts.
+        QWidget* video = AddVideo(holder, QRect(QPoint(20, 20), holder->size() - QSize(40, 40)));
+        QTRY_VERIFY(video->windowHandle()->isExposed());
+        const QRect area(video->mapToGlobal(QPoint()), video->size());
+        QTRY_VERIFY2(Shown(area).window > 0.4 && Shown(area).other > 0.05 && Shown(area).black < 0.01,
+                     qPrintable(Describe(Shown(area))));
+        YvWaterMarkManager::Instance().SetWaterMark({});
+        QTRY_VERIFY2(Shown(area).window > 0.99, qPrintable(Describe(Shown(area))));
     }
 
     void clicksReachWhatLiesBeneath_data()
@@ -172,13 +276,11 @@ private slots:
         connect(qApp, &QGuiApplication::focusWindowChanged, window.get(), [&](QWindow* now) { focused << now; });
 
         Show(*window);
-        QTRY_VERIFY(overlay->isVisible());
-        if (overlay->isWindow()) {
-            QTRY_VERIFY(overlay->windowHandle()->isExposed());
-            QTRY_VERIFY(StaysAbove(*overlay, *window));
-        } else {
+        QTRY_VERIFY(ShowsWaterMark(registered ? *registered : *window));
+        if (covered == "native")
             QVERIFY(overlay->internalWinId());
-        }
+        else
+            QTRY_VERIFY(Covers(*overlay, *window));
 
         const QSignalSpy clicks(button, &QPushButton::clicked);
         const QVector<QPoint> points = GridOver(*button, 6, 5);
@@ -187,6 +289,7 @@ private slots:
         QTRY_COMPARE(clicks.count(), points.size());
         QCOMPARE(QApplication::focusWidget(), button);
         QVERIFY(!focused.contains(overlay->windowHandle()));
+        QVERIFY(!focused.contains(LettersIn(*window)));
         YvWaterMarkManager::Instance().SetWaterMark({});
     }
 
@@ -224,29 +327,30 @@ private slots:
         QVERIFY(overlay);
 
         dialog->Show(&host);
-        QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY(ShowsWaterMark(*dialog));
         QTRY_VERIFY(dialog->windowHandle()->isExposed());
-        QTRY_VERIFY(StaysAbove(*overlay, *dialog));
+        QTRY_VERIFY(Covers(*overlay, *dialog));
+        QWidget* ex = follower ? dialog->GetCentralWidgetEx() : nullptr;
         if (follower) {
-            QTRY_VERIFY(dialog->GetCentralWidgetEx()->isVisible());
-            QTRY_VERIFY(StaysAbove(*overlay, *dialog->GetCentralWidgetEx()));
+            QTRY_VERIFY(ex->isVisible());
+            QTRY_VERIFY(Covers(*overlay, *ex));
         }
 
         // Each way of raising the dialog again brings the watermark along.
         ClickAt(dialog->mapToGlobal(QPoint(dialog->width() / 2, 20)));
-        QTRY_VERIFY(StaysAbove(*overlay, *dialog));
+        QTRY_VERIFY(Covers(*overlay, *dialog));
         ClickAt(host.mapToGlobal(QPoint(20, 20)));
-        QTRY_VERIFY(StaysAbove(*overlay, *dialog));
+        QTRY_VERIFY(Covers(*overlay, *dialog));
         dialog->raise();
-        QTRY_VERIFY(StaysAbove(*overlay, *dialog));
+        QTRY_VERIFY(Covers(*overlay, *dialog));
         if (follower)
-            QTRY_VERIFY(StaysAbove(*overlay, *dialog->GetCentralWidgetEx()));
+            QTRY_VERIFY(Covers(*overlay, *ex));
 
         dialog->hide();
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY(!ShowsWaterMark(*dialog));
         dialog->Show(&host);
-        QTRY_VERIFY(overlay->isVisible());
-        QTRY_VERIFY(StaysAbove(*overlay, *dialog));
+        QTRY_VERIFY(ShowsWaterMark(*dialog));
+        QTRY_VERIFY(Covers(*overlay, *dialog));
         dialog->close();
         YvWaterMarkManager::Instance().SetWaterMark({});
     }

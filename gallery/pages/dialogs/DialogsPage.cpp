@@ -178,8 +178,8 @@ void AddWatermark(Page& page)
     sample->setFixedSize(sample->size());
     QObject::connect(sample, &QDialog::finished, sample, &QWidget::show, Qt::QueuedConnection);
 
-    Section* section =
-        page.AddSection("Watermark", "Over a window of its own; without a compositor its letters show solid.");
+    Section* section = page.AddSection(
+        "Watermark", "Over the whole dialog, its follow widget too; without a compositor its letters show solid.");
     section->AddRow("Watermark", {toggle});
     section->AddRow("Embedded dialog", {sample});
 }

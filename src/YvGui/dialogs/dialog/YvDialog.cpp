@@ -526,7 +526,7 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
         follower->raise();
     }
     m_d->m_followerLift.SetWatching(follower->isVisible());
-    LeaveWaterMarksLift(this, follower->isVisible());
+    SetWaterMarkFollower(this, follower);
 }
 
 void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)

@@ -21,7 +21,9 @@ namespace YVGUI {
 /// YvWaterMarkManager::Instance().SetWaterMark(mark);
 /// \endcode
 ///
-/// The overlay of a window is a translucent window of its own, and so needs a compositor.
+/// The overlay of a window is a translucent window of its own, and so needs a compositor. On X11
+/// without one, the letters are laid into the window itself, and into the window that follows a
+/// dialog, in the watermark's colour without its opacity.
 class YVGUI_EXPORT YvWaterMarkManager : public QObject
 {
     Q_OBJECT

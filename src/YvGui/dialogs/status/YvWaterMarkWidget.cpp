@@ -10,7 +10,10 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
+
+Q_DECLARE_METATYPE(QPointer<QWidget>)
 
 namespace YVGUI {
 
@@ -18,7 +21,8 @@ namespace {
 
 using Mark = YvWaterMarkManager::WaterMarkData;
 
-constexpr char kLiftLeftProperty[] = "_yv_waterMarksLiftedByOwner";
+/// The property of a covered window that holds the window that follows it.
+constexpr char kFollowerProperty[] = "_yv_waterMarkFollower";
 
 /// How much larger than its window a cut is made, so that the window can grow a while within it.
 constexpr qreal kGrowthRoom = 1.5;
@@ -120,7 +124,58 @@ QRegion Letters(const Mark& mark, const QSize& size, qreal ratio)
     return lastLetters;
 }
 
+/// Whether the overlay over a window lays its letters into it: where a translucent window of its
+/// own would show black, and X11 can cut a native window to their shapes.
+bool InsetsLetters(const QWidget* covered)
+{
+    return covered->isWindow() && !ShowsTranslucentWindows() && HasNativeShapes();
+}
+
 } // namespace
+
+/// The letters of a watermark laid into a window's native window: a native child window cut to
+/// their shapes in device pixels and filled with the watermark's colour, which takes no input.
+class LetterWindow : public QWindow
+{
+public:
+    explicit LetterWindow(QWindow* parent)
+        : QWindow(parent)
+    {
+        setObjectName(QStringLiteral("yvWaterMarkLetters"));
+        setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    }
+
+    /// Shows the letters of \a mark over \a area of the parent, the lattice's corner at its top left.
+    void Lay(const Mark& mark, const QRect& area, qreal ratio)
+    {
+        const QColor color(mark.nRed, mark.nGreen, mark.nBlue);
+        if (geometry() != area)
+            setGeometry(area);
+        create();
+        const auto cut = ShapeKey(mark, area.size(), ratio);
+        if (!m_cut || *m_cut != cut) {
+            SetNativeShape(this, Letters(mark, area.size(), ratio));
+            m_cut = cut;
+        }
+        if (color != m_color && isExposed())
+            FillNativeWindow(this, color);
+        m_color = color;
+        show();
+        // A native child that Qt made since, such as a video surface, lies above the letters.
+        raise();
+    }
+
+protected:
+    void exposeEvent(QExposeEvent*) override
+    {
+        if (isExposed())
+            FillNativeWindow(this, m_color);
+    }
+
+private:
+    std::optional<decltype(ShapeKey({}, {}, 1))> m_cut;
+    QColor m_color;
+};
 
 YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data)
     : QWidget(parent)
@@ -130,16 +185,23 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     FollowWindowType();
+    FollowFollower();
     FollowVisibility();
     parent->installEventFilter(this);
+}
+
+YvWaterMarkWidget::~YvWaterMarkWidget()
+{
+    // The letters are children of the covered windows' native windows, which outlive the overlay.
+    delete m_letters;
+    delete m_followerLetters;
 }
 
 void YvWaterMarkWidget::SetData(const YvWaterMarkManager::WaterMarkData& data)
 {
     m_data = data;
-    Recut();
     FollowVisibility();
-    if (!isHidden())
+    if (m_shown)
         parentWidget()->window()->raise();
     update();
 }
@@ -151,6 +213,26 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
         && !std::exchange(m_inputLetThrough, true))
         LetMouseInputThrough(windowHandle());
+    // Qt makes a native child of a covered window, such as a video surface, above the letters.
+    if (event->type() == QEvent::ChildAdded && m_inset && qobject_cast<QWindow*>(watched)
+        && static_cast<QChildEvent*>(event)->child()->isWindowType())
+        QMetaObject::invokeMethod(this, &YvWaterMarkWidget::LayLetters, Qt::QueuedConnection);
+
+    if (watched == m_follower && m_follower) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            FollowLift();
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+            LayLetters();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched != parent())
         return false;
 
@@ -162,7 +244,9 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Hide:
     case QEvent::HideToParent:
+        m_shown = false;
         hide();
+        HideLetters();
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -180,27 +264,15 @@ void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(this);
-    const QColor color(m_data.nRed, m_data.nGreen, m_data.nBlue);
-    // The cut leaves only the letters to be seen.
-    if (!IsTranslucent(this)) {
-        painter.fillRect(event->rect(), color);
-        return;
-    }
-    painter.setPen(color);
+    painter.setPen(QColor(m_data.nRed, m_data.nGreen, m_data.nBlue));
     painter.setOpacity(m_data.nOpacity / 100.0);
     PaintTiles(painter, m_data, event->rect(), QPointF(-width(), -height()));
-}
-
-void YvWaterMarkWidget::resizeEvent(QResizeEvent*)
-{
-    UpdateCut();
 }
 
 void YvWaterMarkWidget::showEvent(QShowEvent*)
 {
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
-    UpdateCut();
     FollowLift();
 }
 
@@ -214,81 +286,134 @@ QSize YvWaterMarkWidget::CutSize() const
 {
     const QWidget* covered = parentWidget();
     const QScreen* screen = covered->screen();
-    const QSize desktop = screen ? screen->virtualSize() : size();
-    return (size() * kGrowthRoom).boundedTo(desktop).boundedTo(covered->maximumSize()).expandedTo(size());
+    const QSize size = covered->size();
+    const QSize desktop = screen ? screen->virtualSize() : size;
+    return (size * kGrowthRoom).boundedTo(desktop).boundedTo(covered->maximumSize()).expandedTo(size);
 }
 
-void YvWaterMarkWidget::UpdateCut()
+void YvWaterMarkWidget::LayLetters()
 {
-    if (!m_cutSize.isValid() || m_cutSize.expandedTo(size()) != m_cutSize)
-        Recut();
-}
-
-void YvWaterMarkWidget::Recut()
-{
-    m_cutSize = {};
-    if (IsTranslucent(this)) {
-        ClearNativeShape(windowHandle());
+    if (!m_inset || !m_shown || !Shows(m_data)) {
+        HideLetters();
         return;
     }
-    // Without a native window yet, the cut waits for the overlay to be shown.
-    const QSize size = CutSize();
-    const QRegion letters = Shows(m_data) ? Letters(m_data, size, devicePixelRatioF()) : QRegion();
-    if (SetNativeShape(windowHandle(), letters))
-        m_cutSize = size;
+    // The cut is made anew only once the window has outgrown it.
+    const QSize size = parentWidget()->size();
+    if (m_cutSize.expandedTo(size) != m_cutSize)
+        m_cutSize = CutSize();
+    LayLettersInto(m_letters, parentWidget());
+    LayLettersInto(m_followerLetters, Follower());
 }
 
-/// Over a window the overlay is a window too, so that it also covers native children such as video.
+void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered)
+{
+    QWindow* host = covered && covered->isVisible() ? covered->windowHandle() : nullptr;
+    if (!host) {
+        if (letters)
+            letters->hide();
+        return;
+    }
+    if (!letters || letters->parent() != host) {
+        delete letters;
+        letters = new LetterWindow(host);
+        host->installEventFilter(this);
+    }
+    // The lattice runs on from the covered window's top left into the window that follows it.
+    const QPoint corner = covered->mapFromGlobal(parentWidget()->mapToGlobal(QPoint()));
+    letters->Lay(m_data, QRect(corner, m_cutSize), devicePixelRatioF());
+}
+
+void YvWaterMarkWidget::HideLetters()
+{
+    for (LetterWindow* letters : {m_letters.data(), m_followerLetters.data()}) {
+        if (letters)
+            letters->hide();
+    }
+}
+
 void YvWaterMarkWidget::FollowWindowType()
 {
-    setWindowFlags(parentWidget()->isWindow() ? Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                                                    | Qt::WindowTransparentForInput
-                                              : Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    const QWidget* covered = parentWidget();
+    m_inset = InsetsLetters(covered);
+    // Over a window the overlay is a window too, so that it also covers native children such as video.
+    if (covered->isWindow() && !m_inset) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                       | Qt::WindowTransparentForInput);
+    } else {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    }
     MakeTranslucent(this);
-    Recut();
 }
 
 void YvWaterMarkWidget::FollowGeometry()
 {
-    setGeometry(parentWidget()->isWindow() ? parentWidget()->geometry() : parentWidget()->rect());
+    if (m_inset)
+        LayLetters();
+    else
+        setGeometry(isWindow() ? parentWidget()->geometry() : parentWidget()->rect());
 }
 
 void YvWaterMarkWidget::FollowVisibility()
 {
     const QWidget* covered = parentWidget();
-    if (!m_data.bEnable || covered->isHidden() || covered->isMinimized()) {
+    m_shown = m_data.bEnable && !covered->isHidden() && !covered->isMinimized();
+    // A host may embed a dialog after that has registered as a window.
+    if (m_shown && (m_inset != InsetsLetters(covered) || (!m_inset && isWindow() != covered->isWindow())))
+        FollowWindowType();
+    if (!m_shown || m_inset) {
+        // Inset, the overlay stays hidden, so that it never becomes a native window of its own,
+        // as Qt makes every sibling of a native child.
         hide();
+        LayLetters();
         return;
     }
-
-    // A host may embed a dialog after that has registered as a window.
-    if (isWindow() != covered->isWindow())
-        FollowWindowType();
     FollowGeometry();
     show();
     raise();
 }
 
+QWidget* YvWaterMarkWidget::Follower() const
+{
+    return parentWidget()->property(kFollowerProperty).value<QPointer<QWidget>>();
+}
+
+void YvWaterMarkWidget::FollowFollower()
+{
+    QWidget* follower = Follower();
+    if (follower != m_follower) {
+        if (m_follower)
+            m_follower->removeEventFilter(this);
+        m_follower = follower;
+        if (follower)
+            follower->installEventFilter(this);
+    }
+    FollowLift();
+    LayLetters();
+}
+
 void YvWaterMarkWidget::FollowLift()
 {
-    m_lift.SetWatching(isVisible() && isWindow() && !parentWidget()->property(kLiftLeftProperty).toBool());
+    const bool followerLifts = m_follower && m_follower->isVisible();
+    m_lift.SetWatching(isVisible() && isWindow() && !followerLifts);
 }
 
 QWidgetList WaterMarksOver(const QWidget* widget)
 {
     QWidgetList overlays;
     const auto children = widget->findChildren<YvWaterMarkWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (YvWaterMarkWidget* overlay : children)
-        overlays << overlay;
+    for (YvWaterMarkWidget* overlay : children) {
+        if (overlay->isWindow())
+            overlays << overlay;
+    }
     return overlays;
 }
 
-void LeaveWaterMarksLift(QWidget* window, bool left)
+void SetWaterMarkFollower(QWidget* window, QWidget* follower)
 {
-    window->setProperty(kLiftLeftProperty, left);
+    window->setProperty(kFollowerProperty, QVariant::fromValue(QPointer<QWidget>(follower)));
     const auto overlays = window->findChildren<YvWaterMarkWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (YvWaterMarkWidget* overlay : overlays)
-        overlay->FollowLift();
+        overlay->FollowFollower();
 }
 
 } // namespace YVGUI

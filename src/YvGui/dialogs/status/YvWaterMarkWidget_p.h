@@ -3,55 +3,79 @@
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
+#include <QPointer>
 #include <QWidget>
 
 namespace YVGUI {
 
-/// The overlay that shows the watermark over its parent. Where a window cannot be translucent (X11
-/// without a compositing manager), the overlay window is cut to the shapes of its letters, which
-/// then show in the watermark's colour without its opacity. Over a window the overlay is a window
-/// too, which it keeps above that one. In every form the X server passes the mouse input on it to
-/// what lies beneath, and it never takes the keyboard.
+class LetterWindow;
+
+/// The overlay that shows the watermark over its parent. It takes one of three forms:
+/// - over a child widget, a child widget that paints the tiled text;
+/// - over a window, where windows can be translucent, a translucent window of its own that paints
+///   the text and that it keeps above that window;
+/// - over a window on X11 without a compositing manager, where a translucent window would be black,
+///   a hidden child widget that lays the letters into the native window of the window and of the
+///   one that follows it, as native child windows cut to their shapes and filled with the
+///   watermark's colour, without its opacity. The X server clips those to their windows, so they
+///   need no change while the window moves or resizes within them, and they lie above the window's
+///   own native children, such as video.
+///
+/// In every form the X server passes the mouse input on it to what lies beneath, and it never
+/// takes the keyboard.
 class YvWaterMarkWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data);
+    ~YvWaterMarkWidget() override;
 
     void SetData(const YvWaterMarkManager::WaterMarkData& data);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    friend void LeaveWaterMarksLift(QWidget* window, bool left);
+    friend void SetWaterMarkFollower(QWidget* window, QWidget* follower);
 
     void FollowWindowType();
     void FollowGeometry();
     void FollowVisibility();
+    void FollowFollower();
     void FollowLift();
-    /// The size of the cut: the largest that the covered window can take on its desktop, so that
-    /// resizing it within that needs no new cut; the X server clips the cut to the window.
+    QWidget* Follower() const;
+    /// Lays the letters into the windows that the overlay covers, in its inset form.
+    void LayLetters();
+    void LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered);
+    void HideLetters();
+    /// The size of the letters' cut: more than the covered window's, so that it can grow a while
+    /// within it, but not more than it can take on its desktop.
     QSize CutSize() const;
-    void UpdateCut();
-    void Recut();
 
     YvWaterMarkManager::WaterMarkData m_data;
     FollowerLift m_lift;
-    QSize m_cutSize;
     bool m_inputLetThrough = false;
+    bool m_inset = false;
+    /// Whether the watermark shows: it is enabled and the covered widget is shown.
+    bool m_shown = false;
+    QSize m_cutSize;
+    QPointer<QWidget> m_follower;
+    QPointer<LetterWindow> m_letters;
+    QPointer<LetterWindow> m_followerLetters;
 };
 
-/// The overlays laid over \a widget, lowest first.
+/// The overlay windows laid over \a widget, lowest first; none where the overlay is inset.
 QWidgetList WaterMarksOver(const QWidget* widget);
 
-/// While \a left, the overlays over \a window, present and future, leave their lift above it to
-/// the caller, who lifts WaterMarksOver() \a window above the other windows that follow it.
-void LeaveWaterMarksLift(QWidget* window, bool left);
+/// \a follower, a window that \a window keeps above itself over part of it, carries the watermark
+/// of \a window too while it is shown, its letters continuing those of \a window: the overlays of
+/// \a window, present and future, lay their letters into it, or, as windows, leave their lift
+/// above \a window to the caller, who lifts WaterMarksOver() \a window above \a follower. Null
+/// for none.
+void SetWaterMarkFollower(QWidget* window, QWidget* follower);
 
 } // namespace YVGUI
