@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 #include <qdrawutil.h>
 
 namespace YVGUI {
@@ -517,6 +518,11 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
         return;
 
     const QFrame* frame = GetCentralWidget();
+    // Qt turns a window's place into the X server's pixels by the scale of the screen that it
+    // believes the window on: that of the dialog, once it has moved to a monitor of another scale.
+    QWindow* followerWindow = follower->windowHandle();
+    if (followerWindow && windowHandle() && followerWindow->screen() != windowHandle()->screen())
+        followerWindow->setScreen(windowHandle()->screen());
     follower->move(frame->mapToGlobal({}));
     follower->setFixedSize(frame->width(), qMax(0, frame->height() - m_d->m_bottomHeight));
     if (bHide) {

@@ -1,0 +1,103 @@
+// The follow widget on two monitors of different scales, where Qt's coordinates of one monitor
+// are not the X server's pixels.
+
+#include "RealInput.h"
+#include "ServerWindows.h"
+#include "TestSupport.h"
+
+#include <YvGui/dialogs/dialog/YvDialog.h>
+
+#include <QFrame>
+#include <QScreen>
+
+using namespace Test;
+using namespace YVGUI;
+
+namespace {
+
+/// Where the X server has the follow widget, and where it should have it: over the dialog's
+/// central frame, both in the server's pixels.
+struct Placement
+{
+    QPoint follower;
+    QPoint frame;
+};
+
+Placement PlacementOf(const YvDialog& dialog, const QWidget& follower)
+{
+    const QPoint inside = dialog.GetCentralWidget()->mapTo(&dialog, QPoint());
+    return {ServerOrigin(follower), ServerOrigin(dialog) + inside * dialog.devicePixelRatioF()};
+}
+
+QString Describe(const Placement& placement)
+{
+    return QString("follow widget at (%1, %2), frame at (%3, %4)")
+        .arg(placement.follower.x())
+        .arg(placement.follower.y())
+        .arg(placement.frame.x())
+        .arg(placement.frame.y());
+}
+
+bool Over(const Placement& placement)
+{
+    return (placement.follower - placement.frame).manhattanLength() <= 2;
+}
+
+} // namespace
+
+class tst_FollowScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void followsItsDialogOntoAnotherMonitor_data()
+    {
+        QTest::addColumn<bool>("byWindowManager");
+
+        QTest::newRow("moved by the window manager") << true;
+        QTest::newRow("dragged by its title") << false;
+    }
+
+    void followsItsDialogOntoAnotherMonitor()
+    {
+        QFETCH(bool, byWindowManager);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+
+        YvDialog dialog;
+        QWidget* follower = dialog.GetCentralWidgetEx();
+        follower->setAutoFillBackground(true);
+        dialog.resize(480, 360);
+        dialog.move(screens[0]->geometry().center() - QPoint(240, 180));
+        dialog.Show(nullptr);
+        QTRY_VERIFY(follower->isVisible() && follower->windowHandle()->isExposed());
+        QTRY_VERIFY2(Over(PlacementOf(dialog, *follower)), qPrintable(Describe(PlacementOf(dialog, *follower))));
+
+        // Well onto the other monitor, in its pixels. A dialog dragged there keeps the point that the
+        // pointer holds under it, at that monitor's scale, so it lands to the left of the target.
+        const QRect other(screens[1]->geometry().topLeft(), screens[1]->size() * screens[1]->devicePixelRatio());
+        const QPoint target = other.topLeft() + QPoint(600, 150);
+        if (byWindowManager) {
+            RealMove(dialog, target);
+        } else {
+            const QPoint grip = NativePoint(&dialog, QPoint(dialog.width() / 2, 16));
+            PointAtNative(grip, {"mousedown", "1"});
+            const QPoint step = (target - ServerOrigin(dialog)) / 20;
+            for (int i = 1; i <= 20; ++i) {
+                PointAtNative(grip + step * i);
+                QTest::qWait(20);
+            }
+            PointAtNative(grip + step * 20, {"mouseup", "1"});
+        }
+        QTRY_VERIFY2(other.contains(ServerOrigin(dialog)),
+                     qPrintable(QString("dialog at (%1, %2)").arg(ServerOrigin(dialog).x()).arg(ServerOrigin(dialog).y())));
+        QTRY_COMPARE(dialog.screen(), screens[1]);
+        QTRY_VERIFY2(Over(PlacementOf(dialog, *follower)), qPrintable(Describe(PlacementOf(dialog, *follower))));
+        QCOMPARE(follower->screen(), screens[1]);
+        dialog.close();
+    }
+};
+
+YVGUI_TEST_MAIN(tst_FollowScreens)
+
+#include "tst_FollowScreens.moc"
