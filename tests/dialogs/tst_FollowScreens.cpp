@@ -89,8 +89,9 @@ private slots:
             }
             PointAtNative(grip + step * 20, {"mouseup", "1"});
         }
-        QTRY_VERIFY2(other.contains(ServerOrigin(dialog)),
-                     qPrintable(QString("dialog at (%1, %2)").arg(ServerOrigin(dialog).x()).arg(ServerOrigin(dialog).y())));
+        QTRY_VERIFY2(
+            other.contains(ServerOrigin(dialog)),
+            qPrintable(QString("dialog at (%1, %2)").arg(ServerOrigin(dialog).x()).arg(ServerOrigin(dialog).y())));
         QTRY_COMPARE(dialog.screen(), screens[1]);
         QTRY_VERIFY2(Over(PlacementOf(dialog, *follower)), qPrintable(Describe(PlacementOf(dialog, *follower))));
         QCOMPARE(follower->screen(), screens[1]);
