@@ -273,7 +273,11 @@ private slots:
         QWidget* overlay = OverlayOf(registered ? *registered : *window);
         QVERIFY(overlay);
         QVector<QWindow*> focused;
-        connect(qApp, &QGuiApplication::focusWindowChanged, window.get(), [&](QWindow* now) { focused << now; });
+        // The application's focus may leave for none of its windows for a while, which counts for none.
+        connect(qApp, &QGuiApplication::focusWindowChanged, window.get(), [&](QWindow* now) {
+            if (now)
+                focused << now;
+        });
 
         Show(*window);
         QTRY_VERIFY(ShowsWaterMark(registered ? *registered : *window));
