@@ -231,13 +231,48 @@ private slots:
         QTRY_VERIFY2(Shown(area).window > 0.99, qPrintable(Describe(Shown(area))));
     }
 
+    /// Beside a native sibling, which Qt would make the overlay as well, the letters show over the
+    /// child widget and over that sibling.
+    void paintsBesideANativeWindow()
+    {
+        Covered window;
+        auto* registered = new QWidget(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(registered);
+        QWidget* video = AddVideo(registered, QRect(0, 0, 240, 160));
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(DenseMark());
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+        for (const QRect& area : {QRect(video->mapToGlobal(QPoint()), video->size()),
+                                  QRect(registered->mapToGlobal(QPoint(260, 160)), QSize(200, 140))}) {
+            QTRY_VERIFY2(Shown(area).window > 0.4 && Shown(area).other > 0.05 && Shown(area).black < 0.01,
+                         qPrintable(Describe(Shown(area))));
+        }
+
+        // A native sibling that comes later does the same.
+        Covered later;
+        auto* child = new QWidget(&later);
+        (new QVBoxLayout(&later))->addWidget(child);
+        manager->CreateWaterMarkWidget(child);
+        Show(later);
+        QTRY_VERIFY(ShowsWaterMark(*child));
+        video = AddVideo(child, QRect(0, 0, 240, 160));
+        const QRect area(video->mapToGlobal(QPoint()), video->size());
+        QTRY_VERIFY2(Shown(area).window > 0.4 && Shown(area).other > 0.05 && Shown(area).black < 0.01,
+                     qPrintable(Describe(Shown(area))));
+    }
+
     void clicksReachWhatLiesBeneath_data()
     {
         QTest::addColumn<QString>("covered");
 
         QTest::newRow("window") << "window";
         QTest::newRow("dialog") << "dialog";
-        // Qt gives the overlay, a sibling of a native window, a native window too.
+        // Qt would give the overlay, a sibling of a native window, a native window too.
         QTest::newRow("widget beside a native window") << "native";
     }
 
@@ -281,10 +316,7 @@ private slots:
 
         Show(*window);
         QTRY_VERIFY(ShowsWaterMark(registered ? *registered : *window));
-        if (covered == "native")
-            QVERIFY(overlay->internalWinId());
-        else
-            QTRY_VERIFY(Covers(*overlay, *window));
+        QTRY_VERIFY(Covers(*overlay, registered ? *registered : *window));
 
         const QSignalSpy clicks(button, &QPushButton::clicked);
         const QVector<QPoint> points = GridOver(*button, 6, 5);
@@ -293,7 +325,7 @@ private slots:
         QTRY_COMPARE(clicks.count(), points.size());
         QCOMPARE(QApplication::focusWidget(), button);
         QVERIFY(!focused.contains(overlay->windowHandle()));
-        QVERIFY(!focused.contains(LettersIn(*window)));
+        QVERIFY(!focused.contains(LettersIn(registered ? *registered : *window)));
         YvWaterMarkManager::Instance().SetWaterMark({});
     }
 

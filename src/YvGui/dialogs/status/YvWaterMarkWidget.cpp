@@ -124,11 +124,17 @@ QRegion Letters(const Mark& mark, const QSize& size, qreal ratio)
     return lastLetters;
 }
 
-/// Whether the overlay over a window lays its letters into it: where a translucent window of its
-/// own would show black, and X11 can cut a native window to their shapes.
-bool InsetsLetters(const QWidget* covered)
+/// Whether \a overlay lays its letters into the native window of what it covers, where X11 can cut
+/// a native window to their shapes: over a window where a translucent window of its own would show
+/// black, and over a child widget where Qt makes the overlay native, as beside any native sibling.
+/// Such a native child would show the backing store's pixels behind the letters, or none at all
+/// once it is translucent, over the siblings beneath it, a video among them.
+bool InsetsLetters(const QWidget* overlay)
 {
-    return covered->isWindow() && !ShowsTranslucentWindows() && HasNativeShapes();
+    const QWidget* covered = overlay->parentWidget();
+    if (!HasNativeShapes())
+        return false;
+    return covered->isWindow() ? !ShowsTranslucentWindows() : overlay->testAttribute(Qt::WA_NativeWindow);
 }
 
 } // namespace
@@ -258,6 +264,14 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool YvWaterMarkWidget::event(QEvent* event)
+{
+    // Qt has made the overlay native, because a sibling is.
+    if (event->type() == QEvent::WinIdChange && !m_inset && !isWindow())
+        QMetaObject::invokeMethod(this, &YvWaterMarkWidget::FollowVisibility, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
 void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
 {
     if (!Shows(m_data))
@@ -307,6 +321,9 @@ void YvWaterMarkWidget::LayLetters()
 
 void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered)
 {
+    // A child that Qt made the overlay native beside is native itself, or is about to be.
+    if (covered && covered->isVisible() && !covered->isWindow())
+        covered->winId();
     QWindow* host = covered && covered->isVisible() ? covered->windowHandle() : nullptr;
     if (!host) {
         if (letters)
@@ -334,7 +351,7 @@ void YvWaterMarkWidget::HideLetters()
 void YvWaterMarkWidget::FollowWindowType()
 {
     const QWidget* covered = parentWidget();
-    m_inset = InsetsLetters(covered);
+    m_inset = InsetsLetters(this);
     // Over a window the overlay is a window too, so that it also covers native children such as video.
     if (covered->isWindow() && !m_inset) {
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
@@ -357,8 +374,9 @@ void YvWaterMarkWidget::FollowVisibility()
 {
     const QWidget* covered = parentWidget();
     m_shown = m_data.bEnable && !covered->isHidden() && !covered->isMinimized();
-    // A host may embed a dialog after that has registered as a window.
-    if (m_shown && (m_inset != InsetsLetters(covered) || (!m_inset && isWindow() != covered->isWindow())))
+    // A host may embed a dialog after that has registered as a window, or give a child a native
+    // sibling.
+    if (m_shown && (m_inset != InsetsLetters(this) || (!m_inset && isWindow() != covered->isWindow())))
         FollowWindowType();
     if (!m_shown || m_inset) {
         // Inset, the overlay stays hidden, so that it never becomes a native window of its own,

@@ -14,12 +14,13 @@ class LetterWindow;
 /// - over a child widget, a child widget that paints the tiled text;
 /// - over a window, where windows can be translucent, a translucent window of its own that paints
 ///   the text and that it keeps above that window;
-/// - over a window on X11 without a compositing manager, where a translucent window would be black,
-///   a hidden child widget that lays the letters into the native window of the window and of the
-///   one that follows it, as native child windows cut to their shapes and filled with the
+/// - on X11, over a window without a compositing manager, where a translucent window would be
+///   black, and over a child widget with native siblings, where Qt would make the overlay native
+///   too: a hidden child widget that lays the letters into the native window of what it covers and
+///   of the window that follows it, as native child windows cut to their shapes and filled with the
 ///   watermark's colour, without its opacity. The X server clips those to their windows, so they
-///   need no change while the window moves or resizes within them, and they lie above the window's
-///   own native children, such as video.
+///   need no change while the window moves or resizes within them, and they lie above the native
+///   children of those windows, such as video.
 ///
 /// In every form the X server passes the mouse input on it to what lies beneath, and it never
 /// takes the keyboard.
@@ -35,6 +36,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
