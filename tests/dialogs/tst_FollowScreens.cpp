@@ -1,11 +1,16 @@
-// The follow widget on two monitors of different scales, where Qt's coordinates of one monitor
+// A dialog's follow widget and watermark on two monitors of different scales, where Qt's coordinates of one monitor
 // are not the X server's pixels.
 
 #include "RealInput.h"
 #include "ServerWindows.h"
 #include "TestSupport.h"
 
+#include "WaterMarkOverlay.h"
+
 #include <YvGui/dialogs/dialog/YvDialog.h>
+#include <YvGui/dialogs/status/YvWaterMarkManager.h>
+#include <YvGui/platform/Compositing_p.h>
+#include <YvGui/platform/WindowShape_p.h>
 
 #include <QFrame>
 #include <QScreen>
@@ -41,6 +46,15 @@ QString Describe(const Placement& placement)
 bool Over(const Placement& placement)
 {
     return (placement.follower - placement.frame).manhattanLength() <= 2;
+}
+
+/// How many of the X server's pixels the letters laid into \a window span for each of Qt's, across;
+/// 0 where it has none.
+qreal LetterScale(const QWidget& window)
+{
+    const QWindow* letters = LettersIn(window);
+    const std::optional<QRegion> shape = letters ? NativeShape(letters) : std::nullopt;
+    return shape ? qreal(shape->boundingRect().right()) / letters->width() : 0;
 }
 
 } // namespace
@@ -96,6 +110,37 @@ private slots:
         QTRY_VERIFY2(Over(PlacementOf(dialog, *follower)), qPrintable(Describe(PlacementOf(dialog, *follower))));
         QCOMPARE(follower->screen(), screens[1]);
         dialog.close();
+    }
+
+    /// Without a compositor the letters are cut in the X server's pixels, which a move onto a
+    /// monitor of another scale changes.
+    void cutsTheWaterMarkAnewOnAnotherMonitor()
+    {
+        if (ShowsTranslucentWindows())
+            QSKIP("A translucent overlay needs no cut");
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        YvWaterMarkManager::WaterMarkData mark;
+        mark.bEnable = true;
+        mark.strText = "operator.kim";
+        YvWaterMarkManager::Instance().SetWaterMark(mark);
+
+        YvDialog dialog;
+        QWidget* follower = dialog.GetCentralWidgetEx();
+        dialog.resize(480, 360);
+        dialog.move(screens[0]->geometry().center() - QPoint(240, 180));
+        dialog.Show(nullptr);
+        QTRY_VERIFY(follower->isVisible());
+        for (const QWidget* window : {static_cast<QWidget*>(&dialog), follower})
+            QTRY_COMPARE(qRound(LetterScale(*window) * 4), qRound(screens[0]->devicePixelRatio() * 4));
+
+        const QPoint target = screens[1]->geometry().topLeft() + QPoint(200, 150);
+        RealMove(dialog, target);
+        QTRY_COMPARE(dialog.screen(), screens[1]);
+        for (const QWidget* window : {static_cast<QWidget*>(&dialog), follower})
+            QTRY_COMPARE(qRound(LetterScale(*window) * 4), qRound(screens[1]->devicePixelRatio() * 4));
+        dialog.close();
+        YvWaterMarkManager::Instance().SetWaterMark({});
     }
 };
 
