@@ -6,10 +6,9 @@
 #include <QWindow>
 #include <QX11Info>
 
-#include <xcb/xcb.h>
+#include <YvGui/platform/Xcb_p.h>
 
-#include <cstdlib>
-#include <memory>
+#include <xcb/xcb.h>
 
 using namespace Benchmark;
 using namespace YVGUI;
@@ -65,9 +64,8 @@ const Registration dirty("dialogs", "Watermark: the whole window against 100 x 1
 QSize NativeSize(const QWindow* window)
 {
     xcb_connection_t* connection = QX11Info::connection();
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), nullptr),
-        std::free);
+    const auto reply = Xcb::TakeReply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), nullptr));
     return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
@@ -76,7 +74,7 @@ void Settle()
 {
     xcb_connection_t* connection = QX11Info::connection();
     QCoreApplication::processEvents();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    Xcb::TakeReply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     QCoreApplication::processEvents();
 }
 

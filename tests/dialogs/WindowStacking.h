@@ -9,9 +9,9 @@
 #include <QVector>
 #include <QWidget>
 
-#include <xcb/xcb.h>
+#include <YvGui/platform/Xcb_p.h>
 
-#include <memory>
+#include <xcb/xcb.h>
 
 namespace Test {
 
@@ -22,15 +22,13 @@ inline QVector<WId> StackingOrder()
     const xcb_window_t root = QX11Info::appRootWindow();
 
     constexpr char kName[] = "_NET_CLIENT_LIST_STACKING";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, true, sizeof kName - 1, kName), nullptr), free);
+    const auto atom =
+        YVGUI::Xcb::TakeReply(xcb_intern_atom_reply(x, xcb_intern_atom(x, true, sizeof kName - 1, kName), nullptr));
     if (!atom)
         return {};
     constexpr uint32_t kMostWindows = 4096;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> list(
-        xcb_get_property_reply(x, xcb_get_property(x, false, root, atom->atom, XCB_ATOM_WINDOW, 0, kMostWindows),
-                               nullptr),
-        free);
+    const auto list = YVGUI::Xcb::TakeReply(xcb_get_property_reply(
+        x, xcb_get_property(x, false, root, atom->atom, XCB_ATOM_WINDOW, 0, kMostWindows), nullptr));
     if (!list)
         return {};
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
@@ -64,12 +62,11 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
 inline bool TopmostChild(const QWindow& window)
 {
     xcb_connection_t* x = Server();
-    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-        xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(window.winId())), nullptr), free);
+    const auto tree =
+        YVGUI::Xcb::TakeReply(xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(window.winId())), nullptr));
     if (!tree)
         return false;
-    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> siblings(
-        xcb_query_tree_reply(x, xcb_query_tree(x, tree->parent), nullptr), free);
+    const auto siblings = YVGUI::Xcb::TakeReply(xcb_query_tree_reply(x, xcb_query_tree(x, tree->parent), nullptr));
     const int count = siblings ? xcb_query_tree_children_length(siblings.get()) : 0;
     return count > 0 && xcb_query_tree_children(siblings.get())[count - 1] == window.winId();
 }

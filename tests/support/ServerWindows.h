@@ -9,10 +9,9 @@
 #include <QWindow>
 #include <QX11Info>
 
-#include <xcb/xcb.h>
+#include <YvGui/platform/Xcb_p.h>
 
-#include <cstdlib>
-#include <memory>
+#include <xcb/xcb.h>
 
 namespace Test {
 
@@ -30,10 +29,8 @@ inline QPoint ServerOrigin(const QWidget& window)
     // Qt may make the window's native window anew, such as for another visual, without telling the widget.
     const WId id = window.windowHandle() ? window.windowHandle()->winId() : window.winId();
     xcb_connection_t* x = Server();
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
-        xcb_translate_coordinates_reply(
-            x, xcb_translate_coordinates(x, xcb_window_t(id), QX11Info::appRootWindow(), 0, 0), nullptr),
-        free);
+    const auto origin = YVGUI::Xcb::TakeReply(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, xcb_window_t(id), QX11Info::appRootWindow(), 0, 0), nullptr));
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint(-1, -1);
 }
 

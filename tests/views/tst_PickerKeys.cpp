@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QStringListModel>
 
+#include <YvGui/platform/Xcb_p.h>
+
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -26,10 +28,8 @@ bool AnotherClientCanGrabTheKeyboard()
                                                                                   xcb_disconnect);
     xcb_connection_t* x = connection.get();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&free)> grab(
-        xcb_grab_keyboard_reply(
-            x, xcb_grab_keyboard(x, false, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr),
-        free);
+    const auto grab = YVGUI::Xcb::TakeReply(xcb_grab_keyboard_reply(
+        x, xcb_grab_keyboard(x, false, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr));
     const bool taken = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
     if (taken)
         xcb_ungrab_keyboard(x, XCB_CURRENT_TIME);

@@ -1,5 +1,7 @@
 #include <YvGui/platform/NativeEvents_p.h>
 
+#include <YvGui/platform/Xcb_p.h>
+
 #include <QByteArray>
 
 #include <X11/extensions/XI2proto.h>
@@ -12,9 +14,7 @@ quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* messa
     if (eventType != "xcb_generic_event_t" || !message)
         return 0;
 
-    // The high bit marks an event that another client sent.
-    constexpr uint8_t kSentByClient = 0x80;
-    switch (static_cast<const xcb_generic_event_t*>(message)->response_type & ~kSentByClient) {
+    switch (Xcb::EventType(static_cast<const xcb_generic_event_t*>(message))) {
     case XCB_BUTTON_PRESS:
         return static_cast<const xcb_button_press_event_t*>(message)->event;
     case XCB_FOCUS_IN: {

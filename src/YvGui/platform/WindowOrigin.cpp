@@ -1,5 +1,7 @@
 #include <YvGui/platform/WindowOrigin_p.h>
 
+#include <YvGui/platform/Xcb_p.h>
+
 #include <QByteArray>
 #include <QX11Info>
 
@@ -12,10 +14,8 @@ void WindowOriginNotices::Read(quintptr window, const QByteArray& eventType, voi
     if (!window || eventType != "xcb_generic_event_t" || !message)
         return;
 
-    // The high bit marks an event that another client sent.
-    constexpr uint8_t kSentByClient = 0x80;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    switch (event->response_type & ~kSentByClient) {
+    switch (Xcb::EventType(event)) {
     case XCB_REPARENT_NOTIFY: {
         const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
         if (reparent->window == window)
@@ -26,7 +26,7 @@ void WindowOriginNotices::Read(quintptr window, const QByteArray& eventType, voi
         // Events come in the order of what they report, so the last move between parents that came
         // before tells which parent this place is within.
         if (static_cast<const xcb_configure_notify_event_t*>(message)->window == window && m_onRoot)
-            event->response_type |= kSentByClient;
+            event->response_type |= Xcb::kSentByClient;
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include <YvGui/platform/WindowShape_p.h>
 
+#include <YvGui/platform/Xcb_p.h>
+
 #include <QColor>
 #include <QVector>
 #include <QWindow>
@@ -10,17 +12,11 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
-
-#include <cstdlib>
 #include <limits>
-#include <memory>
 
 namespace YVGUI {
 
 namespace {
-
-template<typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 /// The connection, if \a window has a native window and HasNativeShapes().
 xcb_connection_t* ShapingConnection(const QWindow* window)
@@ -153,15 +149,13 @@ std::optional<QRegion> NativeShape(const QWindow* window)
         return std::nullopt;
     const auto id = xcb_window_t(window->winId());
 
-    const ReplyPointer<xcb_shape_query_extents_reply_t> extents(
-        xcb_shape_query_extents_reply(connection, xcb_shape_query_extents(connection, id), nullptr), std::free);
+    const auto extents =
+        Xcb::TakeReply(xcb_shape_query_extents_reply(connection, xcb_shape_query_extents(connection, id), nullptr));
     if (!extents || !extents->bounding_shaped)
         return std::nullopt;
 
-    const ReplyPointer<xcb_shape_get_rectangles_reply_t> reply(
-        xcb_shape_get_rectangles_reply(connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING),
-                                       nullptr),
-        std::free);
+    const auto reply = Xcb::TakeReply(xcb_shape_get_rectangles_reply(
+        connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING), nullptr));
     if (!reply)
         return std::nullopt;
     QVector<QRect> rects;
@@ -189,10 +183,9 @@ bool FillNativeWindow(const QWindow* window, const QColor& color)
     if (!connection)
         return false;
     const auto id = xcb_window_t(window->winId());
-    const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr), std::free);
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), std::free);
+    const auto attributes =
+        Xcb::TakeReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+    const auto geometry = Xcb::TakeReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     const xcb_visualtype_t* visual = attributes ? VisualType(connection, attributes->visual) : nullptr;
     if (!visual || !geometry)
         return false;
