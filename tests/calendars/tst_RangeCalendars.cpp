@@ -2,9 +2,13 @@
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
+#include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/calendars/panels/YvCalendarEx.h>
 #include <YvGui/calendars/panels/YvSectionCalendar.h>
+#include <YvGui/theme/services/YvDir.h>
 
+#include <QDataStream>
+#include <QFile>
 #include <QScopeGuard>
 
 using namespace Test;
@@ -46,6 +50,49 @@ void Select(Owner& owner, const QString& range)
 QString WholeDays(QDate first, QDate last)
 {
     return first.toString("MM-dd 00:00") + " .. " + last.toString("MM-dd 23:59");
+}
+
+/// The name of the local zone that PinTodayAfterRepeatedHours() writes.
+constexpr char kRepeatedHoursZone[] = "YRH";
+
+/// Today, for a test of something that reads the clock, in a zone whose standard time went back an hour at the
+/// midnight that starts this week's Monday and at the one that starts today, so that the hour before each came
+/// twice, both times outside daylight saving. It is about noon there, so that the date cannot change while the
+/// test runs.
+QDate PinTodayAfterRepeatedHours()
+{
+    constexpr int kHour = 3600;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int offset = (12 - now.time().hour()) * kHour;
+    const QDate today = now.addSecs(offset).date();
+    QList<QDate> changed{today.addDays(1 - today.dayOfWeek())};
+    if (changed.first() != today)
+        changed << today;
+
+    // A zone file of the first version: its counts, the changes and the setting after each, the settings
+    // (offset, daylight-saving flag, index of the name) from the first one on, and the name.
+    const int changes = changed.size();
+    const auto offsetAfter = [&](int change) { return offset + (changes - 1 - change) * kHour; };
+    QByteArray zone;
+    QDataStream out(&zone, QIODevice::WriteOnly);
+    out.writeRawData("TZif", 4);
+    out.writeRawData(QByteArray(16, '\0').constData(), 16);
+    out << qint32(0) << qint32(0) << qint32(0) << qint32(changes) << qint32(changes + 1)
+        << qint32(sizeof kRepeatedHoursZone);
+    for (int change = 0; change < changes; ++change) {
+        const QDateTime midnight(changed[change], {0, 0}, Qt::UTC);
+        out << qint32(midnight.toSecsSinceEpoch() - offsetAfter(change) - kHour);
+    }
+    for (int change = 0; change < changes; ++change)
+        out << quint8(change + 1);
+    for (int setting = -1; setting < changes; ++setting)
+        out << qint32(offsetAfter(setting)) << quint8(0) << quint8(0);
+    out.writeRawData(kRepeatedHoursZone, sizeof kRepeatedHoursZone);
+
+    const QString path = YvDir::GetLocalDataDirPath() + "/" + kRepeatedHoursZone;
+    WriteFile(path, zone);
+    SetTimeZone(QFile::encodeName(path).constData());
+    return today;
 }
 
 } // namespace
@@ -319,6 +366,35 @@ private slots:
         ClickButton(bar, "btnClose");
         QCOMPARE(Range(bar), WholeDays(today.addDays(-1), today.addDays(-1)));
         QCOMPARE(quick.size(), 3);
+    }
+
+    // As Almaty's clock did on 2024-03-01: every range of whole days starts where today's midnight was shown,
+    // after the hour that came twice.
+    void RangesOfWholeDaysStartAtMidnightAfterARepeatedHour()
+    {
+        const QDate today = PinTodayAfterRepeatedHours();
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        QCOMPARE(QDateTime::currentDateTime().timeZoneAbbreviation(), kRepeatedHoursZone);
+        QCOMPARE(QDate::currentDate(), today);
+        const QDate monday = today.addDays(1 - today.dayOfWeek());
+        const QDate sunday = monday.addDays(6);
+
+        YvCalendarEx panel;
+        QCOMPARE(Range(panel), today.toString("MM-dd 00:00 .. MM-dd 00:00"));
+        panel.SetShortcutVisible(true);
+        panel.SetSelDate({today.addDays(-3), {8, 0}}, {today.addDays(-3), {9, 0}});
+        Show(panel);
+        ClickButton(panel, "btnToday");
+        QCOMPARE(Range(panel), WholeDays(today, today));
+
+        YvShortcutCalendar bar;
+        bar.SetSelectDisplayType(YvShortcutCalendar::DefaultToday);
+        QCOMPARE(Range(bar), WholeDays(today, today));
+        bar.SetSelectDisplayType(YvShortcutCalendar::DefaultThisWeek);
+        QCOMPARE(Range(bar), WholeDays(monday, sunday));
+
+        const YvDateTimeEdit edit;
+        QCOMPARE(edit.dateTime(), QDateTime(today, {0, 0}));
     }
 
     void ShortcutBarDropsUnconfirmedChanges()

@@ -99,6 +99,14 @@ void SetTimeZone(const char* zone)
     tzset();
 }
 
+QString LocalText(qint64 time)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(time);
+    const qint64 offset = QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch() - time;
+    return QDateTime::fromMSecsSinceEpoch(time, Qt::OffsetFromUTC, static_cast<int>(offset / 1000))
+        .toString(Qt::ISODate);
+}
+
 QColor Token(const char* name)
 {
     return YvStyleConfigMgr::Instance().GetColor(name);

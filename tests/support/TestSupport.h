@@ -50,6 +50,11 @@ void LoadSkin(YVGUI::GuiStyleType type);
 /// Makes \a zone, such as "Europe/Berlin", the local time zone.
 void SetTimeZone(const char* zone);
 
+/// \a time, in milliseconds since the epoch, as the local clock reads it, with the offset of that reading:
+/// such as "2024-03-01T00:00:00+05:00". Unlike offsetFromUtc(), it tells the two readings of a repeated hour
+/// apart where both have the same daylight-saving flag.
+QString LocalText(qint64 time);
+
 /// The colour of a design token.
 QColor Token(const char* name);
 

@@ -15,8 +15,92 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <set>
+#include <vector>
+
 using namespace YVGUI;
 using namespace Test;
+
+namespace {
+
+constexpr qint64 kMillisecondsPerSecond = 1000;
+
+/// From \a from, in seconds since the epoch, the C library's clock is ahead of UTC by \a offset seconds.
+struct ClockSetting
+{
+    qint64 from = 0;
+    long offset = 0;
+};
+
+/// The seconds by which the C library's clock is ahead of UTC at \a seconds. Qt 5 reads instants after 2037
+/// on the clock of 2037, at the same time of the same day of the month (the 28th for the 29th of February),
+/// and local dates follow Qt; so does this.
+long CLibraryOffset(qint64 seconds)
+{
+    constexpr qint64 kLastSecondOf2037 = 2145916799;
+    if (seconds > kLastSecondOf2037) {
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        const QDate date = utc.date();
+        const int day = date.month() == 2 ? std::min(date.day(), 28) : date.day();
+        seconds = QDateTime(QDate(2037, date.month(), day), utc.time(), Qt::UTC).toSecsSinceEpoch();
+    }
+    const auto instant = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return local.tm_gmtoff;
+}
+
+/// The date that the C library's clock shows at \a seconds.
+QDate CLibraryDate(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds + CLibraryOffset(seconds), Qt::UTC).date();
+}
+
+/// Each setting of the C library's clock from \a from until \a to, sampled every six hours.
+std::vector<ClockSetting> CLibrarySettings(qint64 from, qint64 to)
+{
+    constexpr qint64 kStep = 6 * 3600;
+    std::vector<ClockSetting> settings{{from, CLibraryOffset(from)}};
+    for (qint64 at = from; at < to; at += kStep) {
+        qint64 before = at;
+        qint64 after = std::min(at + kStep, to);
+        if (CLibraryOffset(after) == settings.back().offset)
+            continue;
+        while (after - before > 1) {
+            const qint64 middle = before + (after - before) / 2;
+            (CLibraryOffset(middle) == settings.back().offset ? before : after) = middle;
+        }
+        settings.push_back({after, CLibraryOffset(after)});
+    }
+    return settings;
+}
+
+/// Where, by the C library, \a date starts and ends: the earliest second whose date is \a date or a later one,
+/// and the latest whose date is \a date or an earlier one. Between its settings the clock runs evenly, so that
+/// a date starts where the clock reads its midnight or where the clock is set, and ends a second before.
+std::pair<qint64, qint64> CLibraryBounds(const std::vector<ClockSetting>& settings, QDate date)
+{
+    const qint64 midnight = QDateTime(date, {0, 0}, Qt::UTC).toSecsSinceEpoch();
+    const qint64 nextMidnight = QDateTime(date.addDays(1), {0, 0}, Qt::UTC).toSecsSinceEpoch();
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (const ClockSetting& setting : settings) {
+        for (const qint64 start : {setting.from, midnight - setting.offset}) {
+            if (CLibraryDate(start) >= date)
+                first = std::min(first, start);
+        }
+        for (const qint64 end : {setting.from - 1, nextMidnight - setting.offset - 1}) {
+            if (CLibraryDate(end) <= date)
+                last = std::max(last, end);
+        }
+    }
+    return {first * kMillisecondsPerSecond, last * kMillisecondsPerSecond};
+}
+
+} // namespace
 
 class tst_Services : public QObject
 {
@@ -97,6 +181,32 @@ private slots:
         QTest::newRow("after 2037, by its rules")
             << QByteArray("America/Havana") << QDate(2040, 11, 1) << "2040-11-01T00:00:00-04:00"
             << "2040-11-01T23:59:59-05:00";
+        // Kazakhstan and Sudan moved their standard time back an hour at midnight: the hour before came twice,
+        // both times outside daylight saving.
+        QTest::newRow("Almaty, after a repeated hour")
+            << QByteArray("Asia/Almaty") << QDate(2024, 3, 1) << "2024-03-01T00:00:00+05:00"
+            << "2024-03-01T23:59:59+05:00";
+        QTest::newRow("Khartoum, after a repeated hour")
+            << QByteArray("Africa/Khartoum") << QDate(2017, 11, 1) << "2017-11-01T00:00:00+02:00"
+            << "2017-11-01T23:59:59+02:00";
+        // At 02:00 the clock went back to 23:00 of the day before, so that the date came twice.
+        QTest::newRow("Casey, a date twice")
+            << QByteArray("Antarctica/Casey") << QDate(2010, 3, 5) << "2010-03-05T00:00:00+11:00"
+            << "2010-03-05T23:59:59+08:00";
+        // Qt reads instants before 1970 at the zone's present standard offset, and those of 1970 as the clock
+        // then stood, many hours behind: the dates before 1970 end where that offset has them end.
+        QTest::newRow("Kiritimati, before 1970")
+            << QByteArray("Pacific/Kiritimati") << QDate(1969, 12, 30) << "1969-12-30T00:00:00+14:00"
+            << "1969-12-30T23:59:59+14:00";
+        QTest::newRow("Apia, before 1970")
+            << QByteArray("Pacific/Apia") << QDate(1969, 12, 30) << "1969-12-30T00:00:00+13:00"
+            << "1969-12-30T23:59:59+13:00";
+        QTest::newRow("Kwajalein, before 1970")
+            << QByteArray("Pacific/Kwajalein") << QDate(1969, 12, 30) << "1969-12-30T00:00:00+12:00"
+            << "1969-12-30T23:59:59+12:00";
+        QTest::newRow("Casablanca, before 1970")
+            << QByteArray("Africa/Casablanca") << QDate(1969, 12, 30) << "1969-12-30T00:00:00+01:00"
+            << "1969-12-30T23:59:59+01:00";
     }
 
     void eachLocalDateRunsFromItsEarliestInstantToItsLatestSecond()
@@ -105,17 +215,55 @@ private slots:
         QFETCH(QDate, date);
         SetTimeZone(zone);
         const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
-        const auto text = [](const QDateTime& time) {
-            return time.isValid() ? time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate) : QString();
-        };
-        const QDateTime first = FirstInstantOf(date);
-        const QDateTime last = LastSecondOf(date);
-        QTEST(text(first), "first");
-        QTEST(text(last), "last");
-        if (!first.isValid())
+        // The instants, since a local QDateTime keeps only its reading, and where the clock shows a time twice
+        // with the same daylight-saving flag, mktime() may take either for it.
+        const std::optional<qint64> first = FirstInstantFrom(date);
+        const std::optional<qint64> last = LastSecondUpTo(date);
+        QVERIFY(first && last);
+        QTEST(FirstInstantOf(date).isValid() ? LocalText(*first) : QString(), "first");
+        QTEST(LastSecondOf(date).isValid() ? LocalText(*last) : QString(), "last");
+        if (!FirstInstantOf(date).isValid())
             return;
-        QCOMPARE(LocalDateAt(first.toMSecsSinceEpoch() - 1), date.addDays(-1));
-        QCOMPARE(LocalDateAt(last.toMSecsSinceEpoch() + 1000), date.addDays(1));
+        QCOMPARE(LocalDateAt(*first), date);
+        QCOMPARE(LocalDateAt(*last), date);
+        QCOMPARE(LocalDateAt(*first - 1), date.addDays(-1));
+        QCOMPARE(LocalDateAt(*last + 1000), date.addDays(1));
+    }
+
+    // Zones that moved their standard time, and zones with daylight saving time.
+    void localDatesNextToEachClockChangeAgreeWithTheCLibrary()
+    {
+        const QList<QByteArray> zones{"Asia/Almaty",    "Africa/Khartoum",  "Africa/Juba",         "Asia/Qyzylorda",
+                                      "Asia/Pyongyang", "America/Asuncion", "Africa/Casablanca",   "Antarctica/Casey",
+                                      "Europe/Berlin",  "America/Havana",   "Australia/Lord_Howe", "America/St_Johns"};
+        // From a few days after 1970, since Qt reads earlier instants otherwise than the C library.
+        const qint64 from = QDateTime(QDate(1970, 1, 5), {0, 0}, Qt::UTC).toSecsSinceEpoch();
+        const qint64 to = QDateTime(QDate(2046, 1, 1), {0, 0}, Qt::UTC).toSecsSinceEpoch();
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        QStringList wrong;
+        for (const QByteArray& zone : zones) {
+            SetTimeZone(zone);
+            const std::vector<ClockSetting> settings = CLibrarySettings(from, to);
+            QVERIFY2(settings.size() > 2, zone);
+            std::set<QDate> dates;
+            for (size_t each = 1; each < settings.size(); ++each) {
+                const QDate before = CLibraryDate(settings[each].from - 1);
+                const QDate after = CLibraryDate(settings[each].from);
+                for (QDate date = std::min(before, after); date <= std::max(before, after).addDays(1);
+                     date = date.addDays(1))
+                    dates.insert(date);
+            }
+            for (const QDate date : dates) {
+                const auto [first, last] = CLibraryBounds(settings, date);
+                const qint64 gotFirst = FirstInstantFrom(date).value_or(0);
+                const qint64 gotLast = LastSecondUpTo(date).value_or(0);
+                if (gotFirst != first || gotLast != last)
+                    wrong << QString("%1 %2: %3 .. %4, not %5 .. %6")
+                                 .arg(zone, date.toString(Qt::ISODate), LocalText(gotFirst), LocalText(gotLast),
+                                      LocalText(first), LocalText(last));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     void wrapsText()

@@ -54,16 +54,18 @@ qint64 Instant(const QString& text)
     return QDateTime::fromString(text, Qt::ISODate).toMSecsSinceEpoch();
 }
 
-/// \a time as the local clock shows it, with its offset.
-QString LocalText(qint64 time)
-{
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(time);
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
-}
-
 QString LocalText(qint64 start, qint64 end)
 {
-    return LocalText(start) + ".." + LocalText(end);
+    return Test::LocalText(start) + ".." + Test::LocalText(end);
+}
+
+/// Whether the instants that \a first and \a last name both fall, as the clock reads them, on the date that
+/// \a first is written with: a row of days cannot then hold an answer an hour off.
+bool OnItsDate(const QString& first, const QString& last)
+{
+    const QDate date = QDate::fromString(first.left(10), Qt::ISODate);
+    const auto dateAt = [](const QString& text) { return QDateTime::fromMSecsSinceEpoch(Instant(text)).date(); };
+    return dateAt(first) == date && dateAt(last) == date;
 }
 
 /// Makes \a zone the local one until the guard it returns goes.
@@ -541,6 +543,14 @@ private slots:
         QTest::newRow("Monrovia, from the end of a gap of 44.5 minutes")
             << QByteArray("Africa/Monrovia") << "1972-01-07T00:44:30Z"
             << "1972-01-07T23:59:59Z";
+        // Kazakhstan and Sudan moved their standard time back an hour at midnight, so that the last hour of the
+        // day before came twice, both times outside daylight saving.
+        QTest::newRow("Almaty, its last hour twice") << QByteArray("Asia/Almaty") << "2024-02-29T00:00:00+06:00"
+                                                     << "2024-02-29T23:59:59+05:00";
+        QTest::newRow("Almaty, the day after") << QByteArray("Asia/Almaty") << "2024-03-01T00:00:00+05:00"
+                                               << "2024-03-01T23:59:59+05:00";
+        QTest::newRow("Khartoum, the day after") << QByteArray("Africa/Khartoum") << "2017-11-01T00:00:00+02:00"
+                                                 << "2017-11-01T23:59:59+02:00";
     }
 
     void aDragIntoAnotherDayReportsAllOfThatDate()
@@ -549,6 +559,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         const auto restore = InZone(zone);
+        QVERIFY(OnItsDate(first, last));
         const qint64 dayStart = Instant(first);
         const qint64 nextDayStart = Instant(last) + kSecond;
 
@@ -590,6 +601,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         const auto restore = InZone(zone);
+        QVERIFY(OnItsDate(first, last));
         const QString nextDay = LocalText(Instant(last) + kSecond);
 
         WithAxis([&](auto& rig) {

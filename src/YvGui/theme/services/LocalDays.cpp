@@ -63,7 +63,12 @@ QDate LocalDateAt(qint64 time)
 
 qint64 LocalOffsetAt(qint64 time)
 {
-    return QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() * kSecond;
+    // The clock's reading of the instant, less the instant: the reading that gives local dates, which before
+    // 1970 and after 2037 is not the C library's. offsetFromUtc() would go back from the reading through
+    // mktime(), which may take either offset of a time that the clock shows twice with the same daylight-saving
+    // flag, as it does where a zone moves its standard time back.
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(time);
+    return MidnightByUtc(local.date()) + local.time().msecsSinceStartOfDay() - time;
 }
 
 std::optional<qint64> ClockChange(qint64 from, qint64 to)

@@ -19,7 +19,7 @@ namespace YVGUI {
 /// The local date at \a time, in milliseconds since the epoch; null outside the years 1 to 9999.
 QDate LocalDateAt(qint64 time);
 
-/// The milliseconds by which the local clock is ahead of UTC at \a time.
+/// The milliseconds by which the local clock is ahead of UTC at \a time, as its reading of that instant shows.
 qint64 LocalOffsetAt(qint64 time);
 
 /// The first instant after \a from, up to \a to, at which the local clock is set otherwise than at \a from.
