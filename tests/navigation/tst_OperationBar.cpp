@@ -12,12 +12,14 @@ using Test::Child;
 
 namespace {
 
-/// A bar with the buttons "a" to "e", each 100 pixels wide.
+/// A bar with \a count of the buttons "a" to "e", each 100 pixels wide.
 struct Bar : YvOperBarWidget
 {
-    Bar()
+    explicit Bar(int count = 5)
     {
         for (const char* name : {"a", "b", "c", "d", "e"}) {
+            if (count-- == 0)
+                break;
             PushButtonParam param;
             param.objectName = param.text = name;
             param.fixedSize = true;
@@ -64,6 +66,71 @@ private slots:
             QTRY_COMPARE(bar.Split(), split);
         }
         QCOMPARE(bar.sizeHint().width(), full);
+    }
+
+    void moreTakesTheRoomOfItsTextAsShown_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("widthLessText");
+        QTest::addColumn<QString>("split");
+
+        // With t the width of the bounding rectangle of "More": the second button needs 120 + 100 + t + 97.
+        QTest::newRow("all three fit") << 3 << 317 << "abc";
+        QTest::newRow("a pixel short of room for More") << 3 << 316 << "a|bc";
+    }
+
+    void moreTakesTheRoomOfItsTextAsShown()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, widthLessText);
+        QFETCH(QString, split);
+
+        Bar bar(buttons);
+        Test::Show(bar);
+        const int text = bar.more->fontMetrics().boundingRect("More").width();
+        bar.resize(widthLessText + text, 32);
+        QTRY_COMPARE(bar.Split(), split);
+        if (bar.more->isVisible()) {
+            QCOMPARE(bar.more->width(), text + 57);
+            QCOMPARE(Child(bar, "widgetMore")->width(), text + 97);
+        }
+    }
+
+    void aButtonIsAsWideAsItsTextAsShown_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("hostsOwn");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain") << "Export" << QString() << "Export";
+        QTest::newRow("ampersand") << "R&D" << QString() << "R&D";
+        QTest::newRow("two ampersands") << "W&&M" << QString() << "W&&M";
+        QTest::newRow("host's own mnemonic") << "Save"
+                                             << "&Save"
+                                             << "Save";
+        QTest::newRow("host's own ampersand") << "Save"
+                                              << "A&&V"
+                                              << "A&V";
+    }
+
+    void aButtonIsAsWideAsItsTextAsShown()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, hostsOwn);
+        QFETCH(QString, shown);
+
+        YvOperBarWidget bar;
+        PushButtonParam param;
+        param.objectName = "button";
+        param.text = given;
+        param.iconWidth = 16;
+        bar.AddButton(param);
+        bar.resize(600, 32);
+        Test::Show(bar);
+        QPushButton* button = bar.GetBtnFromObjectName("button");
+        if (!hostsOwn.isEmpty())
+            button->setText(hostsOwn);
+        QTRY_COMPARE(button->width(), button->fontMetrics().boundingRect(shown).width() + 16 + 22);
     }
 
     void hostLayoutCanNarrowTheBar()

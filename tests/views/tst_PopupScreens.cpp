@@ -258,17 +258,22 @@ private slots:
     void headerPopUpsStayOnTheHeadersScreen_data()
     {
         QTest::addColumn<bool>("chooser");
+        QTest::addColumn<int>("screen");
         QTest::addColumn<QPoint>("end");
 
-        // Where the right end of the header's second section, or of the header, stands on the left
-        // monitor; negative numbers count from its right or bottom edge.
-        QTest::newRow("filter at the boundary") << false << QPoint(-20, 300);
-        QTest::newRow("column chooser at the bottom") << true << QPoint(700, -10);
+        // Where the right end of the header's second section, or of the header, stands on a monitor;
+        // negative numbers count from its right or bottom edge. The gear is the last 40 pixels of the
+        // header, the funnel follows the second section's title, and the pop-up opens on their monitor.
+        QTest::newRow("filter at the boundary") << false << 0 << QPoint(-20, 300);
+        QTest::newRow("column chooser at the bottom") << true << 0 << QPoint(700, -10);
+        QTest::newRow("filter whose section starts left of the boundary") << false << 1 << QPoint(160, 300);
+        QTest::newRow("column chooser whose gear is right of the boundary") << true << 1 << QPoint(40, 300);
     }
 
     void headerPopUpsStayOnTheHeadersScreen()
     {
         QFETCH(bool, chooser);
+        QFETCH(int, screen);
         QFETCH(QPoint, end);
 
         TableWindow t;
@@ -279,44 +284,63 @@ private slots:
         t.table->setColumnWidth(0, 100);
         t.table->setColumnWidth(1, 180);
 
-        const QRect left = QGuiApplication::screens().at(0)->geometry();
-        const QPoint at(end.x() < 0 ? left.x() + left.width() + end.x() : left.x() + end.x(),
-                        end.y() < 0 ? left.y() + left.height() + end.y() : left.y() + end.y());
+        const QScreen* own = QGuiApplication::screens().at(screen);
+        const QRect edges = own->geometry();
+        const QPoint at(end.x() < 0 ? edges.x() + edges.width() + end.x() : edges.x() + end.x(),
+                        end.y() < 0 ? edges.y() + edges.height() + end.y() : edges.y() + end.y());
         QWidget* header = t.Header()->viewport();
         const QPoint local(chooser ? header->width() : t.Cell(0, 1).right() + 1, header->height());
         t.window.move(at - header->mapTo(&t.window, local));
+        const QScreen* other = QGuiApplication::screenAt(t.window.geometry().topLeft());
+        if (other && other->devicePixelRatio() != own->devicePixelRatio())
+            QSKIP("Qt 5 has no coordinates for a window across screens of different scales");
         Show(t.window);
         t.Paint();
         QVERIFY(QTest::qWaitFor([&] { return header->mapToGlobal(local) == at; }));
 
-        RealClick(header, chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).left() + 20, 20));
+        RealClick(header, chooser ? QPoint(header->width() - 20, 20) : QPoint(t.Cell(0, 1).center().x(), 20));
         QWidget* popup = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }));
         QTRY_VERIFY2(
-            QGuiApplication::screens().at(0)->availableGeometry().contains(popup->frameGeometry()),
+            own->availableGeometry().contains(popup->frameGeometry()),
             qPrintable(
                 QString("(%1, %2) %3 x %4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
     }
 
+    void aPopOverAtACustomPointStaysOnThePointsScreen_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("outside");
+
+        // Shown first in the middle of one monitor, then at a point by the desktop's outer edge beside
+        // the other: "outside" pixels past that edge, or within it where negative.
+        QTest::newRow("by the right monitor's right edge") << 0 << 1 << -20;
+        QTest::newRow("past the desktop's right edge") << 0 << 1 << 100;
+        QTest::newRow("past the desktop's left edge") << 1 << 0 << 100;
+    }
+
     void aPopOverAtACustomPointStaysOnThePointsScreen()
     {
-        // Shown first on the left monitor, then at a point by the right monitor's right edge.
+        QFETCH(int, first);
+        QFETCH(int, screen);
+        QFETCH(int, outside);
+
         YvPopOver popOver;
         popOver.GetCentralWidget()->setFixedSize(240, 80);
-        const QRect left = QGuiApplication::screens().at(0)->availableGeometry();
-        const QRect right = QGuiApplication::screens().at(1)->availableGeometry();
-        popOver.SetCustomPosition(left.center(), 8);
+        popOver.SetCustomPosition(QGuiApplication::screens().at(first)->availableGeometry().center(), 8);
         popOver.ShowPopOver(YvPopOver::Bottom);
         QVERIFY(QTest::qWaitForWindowExposed(&popOver));
 
-        const QPoint point(right.x() + right.width() - 20, right.center().y());
-        popOver.SetCustomPosition(point, 8);
+        const QRect area = QGuiApplication::screens().at(screen)->availableGeometry();
+        const int x = screen == 0 ? area.x() - 1 - outside : area.x() + area.width() + outside;
+        popOver.SetCustomPosition({x, area.center().y()}, 8);
         popOver.ShowPopOver(YvPopOver::Bottom);
-        QTRY_VERIFY2(right.contains(popOver.geometry()), qPrintable(QString("(%1, %2) %3 x %4")
-                                                                        .arg(popOver.x())
-                                                                        .arg(popOver.y())
-                                                                        .arg(popOver.width())
-                                                                        .arg(popOver.height())));
+        QTRY_VERIFY2(area.contains(popOver.geometry()), qPrintable(QString("(%1, %2) %3 x %4")
+                                                                       .arg(popOver.x())
+                                                                       .arg(popOver.y())
+                                                                       .arg(popOver.width())
+                                                                       .arg(popOver.height())));
     }
 
     void notificationsGoToTheScreenNearestTheirAnchor()

@@ -2,7 +2,6 @@
 
 #include <YvGui/theme/services/Screens_p.h>
 
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -61,8 +60,8 @@ DropDownPlace PlaceDropDown(const DropDownRule& rule, const QWidget* field, int 
 {
     const QRect area(field->mapToGlobal(QPoint(0, 0)), field->size());
     // The anchor, not the middle: a wide field may reach onto the next screen.
-    const QRect screen =
-        ScreenAreaAt(field, QPoint(std::clamp(shiftX, 0, std::max(field->width() - 1, 0)), field->height() - 1));
+    const QRect screen = ScreenAreaAt(
+        field->mapToGlobal(QPoint(std::clamp(shiftX, 0, std::max(field->width() - 1, 0)), field->height() - 1)));
     return PlaceDropDown(rule, area.translated(shiftX, 0), screen, height, previousY, least);
 }
 
@@ -93,23 +92,21 @@ QPoint PlaceOver(const QPoint& above, int belowTop, const QSize& size, const QRe
 
 QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size)
 {
+    return PlaceUnder(control, x, gap, size, x);
+}
+
+QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size, int screenX)
+{
     const QPoint below = control->mapToGlobal(QPoint(x, control->height() + gap));
     const int aboveBottom = control->mapToGlobal(QPoint(0, -gap)).y();
-    const QPoint anchor(std::clamp(x, 0, std::max(control->width() - 1, 0)), control->height() - 1);
-    return PlaceUnder(below, aboveBottom, size, ScreenAreaAt(control, anchor));
+    const QPoint anchor(std::clamp(screenX, 0, std::max(control->width() - 1, 0)), control->height() - 1);
+    return PlaceUnder(below, aboveBottom, size, ScreenAreaAt(control->mapToGlobal(anchor)));
 }
 
 QPoint MovedWithin(const QRect& popup, const QRect& screen)
 {
     return {Within(popup.x(), popup.width(), screen.x(), screen.x() + screen.width()),
             Within(popup.y(), popup.height(), screen.y(), screen.y() + screen.height())};
-}
-
-QRect ScreenAreaAt(const QWidget* widget, const QPoint& local)
-{
-    const QPoint point = widget->mapToGlobal(local);
-    const QScreen* screen = ScreenNearest(point);
-    return (screen ? screen : widget->screen())->availableGeometry();
 }
 
 } // namespace YVGUI

@@ -70,6 +70,10 @@ QPoint PlaceUnder(const QPoint& below, int aboveBottom, const QSize& size, const
 /// \a x, or \a gap above the control, on the screen that holds the control's point at \a x.
 QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size);
 
+/// The same on the screen that holds the control's point at \a screenX: where the part that opened
+/// the pop-up stands, when the pop-up does not start there.
+QPoint PlaceUnder(const QWidget* control, int x, int gap, const QSize& size, int screenX);
+
 /// The top-left corner of a pop-up of \a size that opens above its control, with its bottom-left
 /// corner at \a above, and is moved in as far as it takes to stay within \a screen. Where it does not
 /// fit above, it opens below, with its top at \a belowTop, if there is room there or more room than
@@ -79,8 +83,5 @@ QPoint PlaceOver(const QPoint& above, int belowTop, const QSize& size, const QRe
 /// The top-left corner of \a popup moved as little as it takes to lie within \a screen; where it is
 /// larger than the screen, its top-left corner stays on it.
 QPoint MovedWithin(const QRect& popup, const QRect& screen);
-
-/// The available area of the screen that holds the point \a local of \a widget, or of the nearest.
-QRect ScreenAreaAt(const QWidget* widget, const QPoint& local);
 
 } // namespace YVGUI

@@ -1,5 +1,6 @@
 #include <YvGui/common/Text_p.h>
 
+#include <QFontMetrics>
 #include <QTextDocument>
 
 namespace YVGUI {
@@ -12,6 +13,23 @@ QString DoubleAmpersands(QString text)
 QString SingleAmpersands(QString text)
 {
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QString ShownText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+int ShownTextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(ShownText(text)).width();
 }
 
 QString PlainToolTip(const QString& text)

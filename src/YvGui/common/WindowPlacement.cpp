@@ -1,10 +1,10 @@
 #include <YvGui/common/WindowPlacement_p.h>
 
+#include <YvGui/theme/services/Screens_p.h>
+
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,14 +26,12 @@ Surroundings SurroundingsOf(const QWidget* window, bool frame)
 {
     const QWidget* host = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!host) {
-        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-        const QRect room = (screen ? screen : window->screen())->availableGeometry();
+        const QRect room = ScreenAreaAt(QCursor::pos());
         return {room, room};
     }
     const QRect area = frame ? host->frameGeometry() : QRect(host->mapToGlobal(QPoint()), host->size());
     // The host may span several screens; the one under its middle is the one the user looks at.
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
-    return {area, (screen ? screen : host->screen())->availableGeometry()};
+    return {area, ScreenAreaAt(area.center())};
 }
 
 } // namespace

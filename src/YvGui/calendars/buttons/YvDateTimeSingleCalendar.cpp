@@ -9,6 +9,7 @@
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -225,7 +226,7 @@ void YvDateTimeSingleCalendar::OnClicked()
     if (popup->isVisible())
         return;
     popup->setGeometry(
-        {PlaceBeside(GlobalRect(this), popup->size(), ScreenAreaAt(this, rect().bottomRight())), popup->size()});
+        {PlaceBeside(GlobalRect(this), popup->size(), ScreenAreaAt(mapToGlobal(rect().bottomRight()))), popup->size()});
     popup->show();
 
     if (!m_d->m_empty) {

@@ -1,6 +1,7 @@
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 
 #include <YvGui/common/DropDownPlacement_p.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 #include <QWidget>
 
@@ -19,8 +20,8 @@ QPoint PlaceButtonDrop(const ButtonDropRule& rule, const QPoint& corner, const Q
 
 QPoint PlaceButtonDrop(const ButtonDropRule& rule, const QWidget* button, const QSize& size)
 {
-    const QPoint corner = button->rect().bottomLeft();
-    return PlaceButtonDrop(rule, button->mapToGlobal(corner), size, ScreenAreaAt(button, corner));
+    const QPoint corner = button->mapToGlobal(button->rect().bottomLeft());
+    return PlaceButtonDrop(rule, corner, size, ScreenAreaAt(corner));
 }
 
 } // namespace YVGUI

@@ -4,6 +4,7 @@
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/popups/YvCustomIconStyle.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 #include <QCursor>
 #include <QHelpEvent>
@@ -117,7 +118,7 @@ void YvMenu::KeepOnScreen()
 {
     // Where it was placed, by QMenu or by its control, and not where the pointer happens to be: a
     // menu opened with the keys, or by the host, may stand on another monitor.
-    const QRect area = ScreenAreaAt(this, QPoint());
+    const QRect area = ScreenAreaAt(mapToGlobal(QPoint()));
     const YvMenu* parentMenu = m_d->m_level > 1 ? m_d->m_parentMenu.data() : nullptr;
     const bool opensLeft = parentMenu && parentMenu->x() + parentMenu->width() + width() > area.right();
     const QPoint place(x() - (opensLeft ? kSubMenuShift : 0), LiftedTop(geometry(), area));

@@ -3,9 +3,9 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -142,9 +142,8 @@ void YvPopOverPrivate::ShowAtCustomPoint()
 {
     m_owner->show();
 
-    // The screen that holds the point, not the one the bubble was last shown on.
-    const QScreen* screen = QGuiApplication::screenAt(*m_customPoint);
-    const QRect area = screen ? screen->availableGeometry() : QApplication::desktop()->availableGeometry(m_owner);
+    // The screen of the point, not the one the bubble was last shown on.
+    const QRect area = ScreenAreaAt(*m_customPoint);
     const int width = std::min(m_owner->width(), area.width());
     int x = m_customPoint->x() - width / 2;
     if (x < area.x())

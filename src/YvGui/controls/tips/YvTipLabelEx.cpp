@@ -1,6 +1,7 @@
 #include <YvGui/controls/tips/YvTipLabelEx_p.h>
 
 #include <YvGui/common/DropDownPlacement_p.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 #include <QLabel>
 #include <QTextEdit>
@@ -61,7 +62,7 @@ void YvTipLabelEx::MoveAbove(const QWidget& anchor)
     if (parentWidget())
         move(parentWidget()->mapFromGlobal(global));
     else
-        move(MovedWithin({global, size()}, ScreenAreaAt(&anchor, anchor.rect().center())));
+        move(MovedWithin({global, size()}, ScreenAreaAt(anchor.mapToGlobal(anchor.rect().center()))));
 }
 
 } // namespace YVGUI

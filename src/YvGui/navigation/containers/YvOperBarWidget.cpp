@@ -53,7 +53,7 @@ std::vector<int> BarWidthsNeeded(const ButtonWidths& widths, int moreWidth)
 int TextWidth(const QPushButton* button)
 {
     button->ensurePolished();
-    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    return ShownTextWidth(button->fontMetrics(), button->text());
 }
 
 QString IconPath(const QVariant& image)

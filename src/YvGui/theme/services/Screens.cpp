@@ -30,4 +30,10 @@ QScreen* ScreenNearest(const QPoint& point)
     });
 }
 
+QRect ScreenAreaAt(const QPoint& point)
+{
+    const QScreen* screen = ScreenNearest(point);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace YVGUI

@@ -2,6 +2,7 @@
 
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/common/DropDownPlacement_p.h>
+#include <YvGui/theme/services/Screens_p.h>
 
 namespace YVGUI::Axis {
 
@@ -63,7 +64,7 @@ bool CalendarButton::ShowCalendar(QWidget* axis, Look look)
         axis->mapToGlobal(text.topLeft() + QPoint(text.width() / 2 - size.width() / 2, -kGapAboveText));
     // Where it does not fit above, it opens below the whole axis, so as not to cover the time line.
     const int belowTop = axis->mapToGlobal(QPoint(0, axis->height() + kGapAboveText)).y();
-    m_pCalendar->setGeometry({PlaceOver(above, belowTop, size, ScreenAreaAt(axis, text.center())), size});
+    m_pCalendar->setGeometry({PlaceOver(above, belowTop, size, ScreenAreaAt(axis->mapToGlobal(text.center()))), size});
     m_pCalendar->show();
     return isNew;
 }

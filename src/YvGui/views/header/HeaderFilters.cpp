@@ -29,7 +29,7 @@ void YvHeaderView::SetFilterCondition(const QVector<FilterCondition>& conditions
         connect(popup, &CFilterPopView::sgnFilterViewHide, this, &YvHeaderView::OnFilterViewHide);
         connect(popup, &CFilterPopView::sgnConditionalFilter, this, &YvHeaderView::sgnConditionalFilter);
         popup->SetFilterItems(condition.items, condition.checkable);
-        m_d->m_filters.insert(condition.column, {condition, popup});
+        m_d->m_filters.insert(condition.column, {condition, popup, {}});
     }
     viewport()->update();
 }
@@ -100,7 +100,10 @@ void YvHeaderView::OnFilterViewHide(int iColumn)
 void YvHeaderView::OnColumnShowButtonClicked()
 {
     if (CFilterPopView* chooser = m_d->m_columnChooser) {
-        chooser->move(PlaceUnder(this, width() - chooser->width(), 0, chooser->size()));
+        // The gear's screen: the header may reach onto the next monitor, and the chooser start on this one.
+        const QRect gear = m_d->SettingArea();
+        const int screenX = gear.isValid() ? gear.center().x() : width() - 1;
+        chooser->move(PlaceUnder(this, width() - chooser->width(), 0, chooser->size(), screenX));
         chooser->show();
     }
 }
@@ -123,8 +126,12 @@ void YvHeaderView::OnColumnCustomSet()
 
 void YvHeaderView::ShowFilterDlg(int column)
 {
-    if (CFilterPopView* popup = m_d->m_filters.value(column).popup) {
-        popup->move(PlaceUnder(this, sectionPosition(column) - offset(), 0, popup->size()));
+    const ColumnFilter filter = m_d->m_filters.value(column);
+    if (CFilterPopView* popup = filter.popup) {
+        // The funnel's screen, which may not be that of the section's left edge.
+        const int left = sectionPosition(column) - offset();
+        const int screenX = filter.funnel.isValid() ? left + filter.funnel.center().x() : left;
+        popup->move(PlaceUnder(this, left, 0, popup->size(), screenX));
         popup->show();
     }
 }

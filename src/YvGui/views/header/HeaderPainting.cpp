@@ -169,8 +169,8 @@ int YvHeaderViewPrivate::DrawInfoIcon(QPainter* painter, int x, int height, int 
     return x + icon.width() + kAfterInfoIcon;
 }
 
-void YvHeaderViewPrivate::DrawBoxedIcon(QPainter* painter, int x, int height, const BoxedIcon& icon,
-                                        const QSize& size) const
+QRect YvHeaderViewPrivate::DrawBoxedIcon(QPainter* painter, int x, int height, const BoxedIcon& icon,
+                                         const QSize& size) const
 {
     const QRect box = AtMidHeight(x + kIconGap, height, kBoxSize);
     const bool hovered = IsUnderPointer(box);
@@ -179,6 +179,7 @@ void YvHeaderViewPrivate::DrawBoxedIcon(QPainter* painter, int x, int height, co
                      SlotHighlightColor(m_pressed), kBoxRadius);
     }
     painter->drawPixmap(AtMidHeight(box.left() + kBoxPadding, height, size), hovered ? icon.hover : icon.rest);
+    return box;
 }
 
 const BoxedIcon& YvHeaderViewPrivate::ArrowsOf(int section) const
@@ -240,9 +241,11 @@ void YvHeaderView::paintSection(QPainter* painter, const QRect& rect, int logica
 
     painter->save();
     const int x = m_d->PaintDecorated(painter, option, marks);
-    if (marks.filter)
-        m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->m_filterIcon, LogicalSize(m_d->m_filterIcon.rest));
-    else if (marks.arrows)
+    if (marks.filter) {
+        const QRect funnel =
+            m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->m_filterIcon, LogicalSize(m_d->m_filterIcon.rest));
+        m_d->m_filters[logicalIndex].funnel = funnel.translated(-rect.left(), 0);
+    } else if (marks.arrows)
         m_d->DrawBoxedIcon(painter, x, rect.height(), m_d->ArrowsOf(logicalIndex), LogicalSize(m_d->m_unsorted.rest));
     if (marks.setting)
         m_d->DrawSettingArea(painter);

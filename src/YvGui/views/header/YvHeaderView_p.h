@@ -24,6 +24,8 @@ struct ColumnFilter
 {
     FilterCondition condition;
     CFilterPopView* popup = nullptr;
+    /// Where the funnel was last drawn, from the left edge of its section; invalid before.
+    QRect funnel;
 };
 
 /// The icon after a title, at rest and with the pointer over its box.
@@ -79,7 +81,8 @@ public:
     int PaintPlain(QPainter* painter, const QStyleOptionHeader& option) const;
     int PaintDecorated(QPainter* painter, QStyleOptionHeader option, SectionMarks marks) const;
     int DrawInfoIcon(QPainter* painter, int x, int height, int section) const;
-    void DrawBoxedIcon(QPainter* painter, int x, int height, const BoxedIcon& icon, const QSize& size) const;
+    /// Returns the box, where the pointer makes it show.
+    QRect DrawBoxedIcon(QPainter* painter, int x, int height, const BoxedIcon& icon, const QSize& size) const;
     const BoxedIcon& ArrowsOf(int section) const;
     void DrawSettingArea(QPainter* painter) const;
 
