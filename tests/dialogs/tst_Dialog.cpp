@@ -57,7 +57,23 @@ private slots:
         QCOMPARE(bare.testAttribute(Qt::WA_TranslucentBackground), shadowed);
         Show(bare);
         QCOMPARE(bare.GetTitleHeight(), StyleType() == GuiStyleRuWhiteBlue ? 36 : 52);
-        QCOMPARE(bare.grab().toImage().pixelColor(200, 200), Token("neutral-bg-1-normal"));
+        const QImage picture = bare.grab().toImage();
+        QCOMPARE(picture.pixelColor(200, 200), Token("neutral-bg-1-normal"));
+        if (shadowed) {
+            // The shadow fades from the body's edge out to the window's, along each side.
+            const int shadow = Token("shadow-3-down").alpha();
+            const QPoint middle(picture.width() / 2, picture.height() / 2);
+            const QVector<QPoint> outwards{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+            for (const QPoint& step : outwards) {
+                const QPoint edge(step.x() ? (step.x() < 0 ? 4 : picture.width() - 5) : middle.x(),
+                                  step.y() ? (step.y() < 0 ? 4 : picture.height() - 5) : middle.y());
+                QVERIFY(picture.pixelColor(edge).alpha() > shadow / 4);
+                for (int out = 1; out < 5; ++out)
+                    QVERIFY(picture.pixelColor(edge + step * out).alpha()
+                            < picture.pixelColor(edge + step * (out - 1)).alpha());
+                QVERIFY(picture.pixelColor(edge + step * 4).alpha() > 0);
+            }
+        }
 
         YvDialog full(nullptr, YvDialog::MinMaxButtonsHint | YvDialog::CloseButtonHint | YvDialog::Hide_ShadowEffect);
         auto* own = new QPushButton("Pin");

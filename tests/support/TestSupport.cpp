@@ -195,6 +195,23 @@ int CountPixels(QWidget& widget, const QColor& color, int tolerance)
     return CountPixels(widget.grab().toImage(), color, tolerance);
 }
 
+int CountDifferingPixels(const QImage& image, const QImage& other, int tolerance)
+{
+    if (image.size() != other.size())
+        return image.width() * image.height();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb one = image.pixel(x, y);
+            const QRgb two = other.pixel(x, y);
+            count +=
+                std::max({qAbs(qRed(one) - qRed(two)), qAbs(qGreen(one) - qGreen(two)), qAbs(qBlue(one) - qBlue(two))})
+                > tolerance;
+        }
+    }
+    return count;
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

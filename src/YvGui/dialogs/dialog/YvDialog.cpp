@@ -8,6 +8,7 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
+#include <YvGui/dialogs/dialog/BodyShadow_p.h>
 #include <YvGui/dialogs/dialog/CloseAnimation_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
@@ -21,7 +22,6 @@
 #include <QAbstractAnimation>
 #include <QBitmap>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -41,7 +41,6 @@ constexpr int kRuTitleHeight = 36;
 constexpr int kTitleHeight = 52;
 constexpr int kTitleWidgetSpacing = 12;
 constexpr int kShadowMargin = 5;
-constexpr qreal kShadowBlur = 10;
 constexpr qreal kBoardRadius = 3;
 constexpr QMargins kBorderImageMargins(11, 33, 11, 10);
 constexpr Qt::WindowFlags kFollowFlags = Qt::Tool | Qt::FramelessWindowHint;
@@ -140,16 +139,14 @@ YvDialogPrivate::YvDialogPrivate(YvDialog* owner)
 
 void YvDialogPrivate::AddShadow()
 {
+    auto& theme = YvStyleConfigMgr::Instance();
+    const int radius = theme.GetFontSize(QStringLiteral("dialog-radius"));
     // Without one the dialog is opaque, as in the Kp skin, and cut to its rounded corners.
     if (!MakeTranslucent(m_owner)) {
-        KeepCutToRoundedRect(m_owner, YvStyleConfigMgr::Instance().GetFontSize(QStringLiteral("dialog-radius")));
+        KeepCutToRoundedRect(m_owner, radius);
         return;
     }
-    auto* shadow = new QGraphicsDropShadowEffect(m_body.pBackgroundWidget);
-    shadow->setColor(YvStyleConfigMgr::Instance().GetColor(QStringLiteral("shadow-3-down")));
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(kShadowBlur);
-    m_body.pBackgroundWidget->setGraphicsEffect(shadow);
+    new BodyShadow(m_owner, m_body.pBackgroundWidget, theme.GetColor(QStringLiteral("shadow-3-down")), radius);
     m_owner->setContentsMargins(QMargins() + kShadowMargin);
 }
 

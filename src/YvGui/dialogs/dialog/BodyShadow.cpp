@@ -1,0 +1,151 @@
+#include <YvGui/dialogs/dialog/BodyShadow_p.h>
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <QtMath>
+
+#include <vector>
+
+namespace YVGUI {
+
+namespace {
+
+/// The share of its strength that the shadow keeps with each logical pixel further from the body:
+/// the soft edge of a blur of 10 pixels.
+constexpr qreal kFalloff = 0.6;
+/// Where the shadow has faded below the smallest step of a colour, in logical pixels.
+constexpr int kReach = 12;
+
+/// Blurs \a count values from \a line on, \a stride apart, with weights that fall by \a falloff for
+/// each step away: once forwards and once backwards, which weighs both sides alike.
+void BlurLine(float* line, int count, int stride, float falloff)
+{
+    const float keep = 1 - falloff;
+    float sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum = line[i * stride] = keep * line[i * stride] + falloff * sum;
+    sum = 0;
+    for (int i = count - 1; i >= 0; --i)
+        sum = line[i * stride] = keep * line[i * stride] + falloff * sum;
+}
+
+} // namespace
+
+BodyShadow::BodyShadow(QWidget* window, QWidget* body, const QColor& color, int radius)
+    : QObject(window)
+    , m_window(window)
+    , m_body(body)
+    , m_color(color)
+    , m_radius(radius)
+{
+    window->installEventFilter(this);
+}
+
+bool BodyShadow::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the body is hidden, the close animation shows a picture of the window, shadow and all.
+    if (watched == m_window && event->type() == QEvent::Paint && m_body && !m_body->isHidden()) {
+        QPainter painter(m_window);
+        Paint(painter, m_body->geometry());
+    }
+    return false;
+}
+
+void BodyShadow::Paint(QPainter& painter, const QRect& body)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal reach = Reach(ratio) / ratio;
+    const QRectF outer = QRectF(body).adjusted(-reach, -reach, reach, reach);
+    const QSize device = (QSizeF(body.size()) * ratio).toSize();
+    const int inset = Inset(ratio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (device.width() <= 2 * inset || device.height() <= 2 * inset) {
+        painter.drawImage(outer, Render(device, ratio));
+        painter.restore();
+        return;
+    }
+
+    // The corners as they are, the middle of each edge stretched along it. The body covers the rest.
+    const QImage& tile = Tile(ratio);
+    const int corner = Reach(ratio) + inset;
+    const qreal side = corner / ratio;
+    const qreal across[] = {outer.left(), outer.left() + side, outer.right() - side};
+    const qreal down[] = {outer.top(), outer.top() + side, outer.bottom() - side};
+    const qreal widths[] = {side, outer.width() - 2 * side, side};
+    const qreal heights[] = {side, outer.height() - 2 * side, side};
+    const int from[] = {0, corner, corner + 1};
+    const int sizes[] = {corner, 1, corner};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            painter.drawImage(QRectF(across[column], down[row], widths[column], heights[row]), tile,
+                              QRectF(from[column], from[row], sizes[column], sizes[row]));
+        }
+    }
+    painter.restore();
+}
+
+QImage BodyShadow::Render(const QSize& size, qreal ratio) const
+{
+    const int reach = Reach(ratio);
+    QImage coverage(size + QSize(2 * reach, 2 * reach), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(size)), m_radius * ratio, m_radius * ratio);
+        painter.fillPath(outline, Qt::black);
+    }
+
+    const int width = coverage.width();
+    const int height = coverage.height();
+    std::vector<float> strength(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            strength[size_t(y) * size_t(width) + size_t(x)] = line[x] / 255.f;
+    }
+    const auto falloff = float(qPow(kFalloff, 1 / ratio));
+    for (int y = 0; y < height; ++y)
+        BlurLine(&strength[size_t(y) * size_t(width)], width, 1, falloff);
+    for (int x = 0; x < width; ++x)
+        BlurLine(&strength[size_t(x)], height, width, falloff);
+
+    QImage shadow(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const qreal alpha = m_color.alphaF() * qreal(strength[size_t(y) * size_t(width) + size_t(x)]);
+            line[x] = qPremultiply(qRgba(m_color.red(), m_color.green(), m_color.blue(), qRound(alpha * 255)));
+        }
+    }
+    return shadow;
+}
+
+const QImage& BodyShadow::Tile(qreal ratio)
+{
+    const int middle = 2 * Inset(ratio) + 1;
+    const QSize size(middle + 2 * Reach(ratio), middle + 2 * Reach(ratio));
+    if (m_tile.size() != size || !qFuzzyCompare(m_tile.devicePixelRatioF(), ratio)) {
+        m_tile = Render({middle, middle}, ratio);
+        m_tile.setDevicePixelRatio(ratio);
+    }
+    return m_tile;
+}
+
+int BodyShadow::Reach(qreal ratio)
+{
+    return qCeil(kReach * ratio);
+}
+
+int BodyShadow::Inset(qreal ratio) const
+{
+    return qCeil(m_radius * ratio) + Reach(ratio);
+}
+
+} // namespace YVGUI
