@@ -1,5 +1,6 @@
 #include <YvGui/common/FollowerLift_p.h>
 
+#include <YvGui/common/NativeEventReaders_p.h>
 #include <YvGui/platform/NativeEvents_p.h>
 
 #include <QEvent>
@@ -28,15 +29,13 @@ void FollowerLift::SetWatching(bool watching)
     if (watching == m_watching)
         return;
     m_watching = watching;
-    QCoreApplication* application = QCoreApplication::instance();
     if (watching) {
         m_followed->installEventFilter(this);
-        if (application)
-            application->installNativeEventFilter(this);
+        NativeEventReaders::Add(
+            this, [this](const QByteArray& eventType, const void* message) { ReadNativeEvent(eventType, message); });
     } else {
         m_followed->removeEventFilter(this);
-        if (application)
-            application->removeNativeEventFilter(this);
+        NativeEventReaders::Remove(this);
     }
 }
 
@@ -47,11 +46,10 @@ bool FollowerLift::eventFilter(QObject* /*watched*/, QEvent* event)
     return false;
 }
 
-bool FollowerLift::nativeEventFilter(const QByteArray& eventType, void* message, long* /*result*/)
+void FollowerLift::ReadNativeEvent(const QByteArray& eventType, const void* message)
 {
     if (IsOfFamily(NativePressOrFocusWindow(eventType, message)))
         LiftLater();
-    return false;
 }
 
 namespace {

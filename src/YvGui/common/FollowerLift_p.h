@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QWidgetList>
 
@@ -15,7 +14,7 @@ namespace YVGUI {
 /// when the window, one that it is transient for or a follower is clicked or given the focus, be it
 /// on a native child window inside one of them (a video surface, and all that Qt makes native beside
 /// it); after each of those the followers are raised again.
-class FollowerLift : public QObject, public QAbstractNativeEventFilter
+class FollowerLift : public QObject
 {
 public:
     /// The followers, lowest first. Read at each lift, because the owner may change them; a null
@@ -29,9 +28,9 @@ public:
     void SetWatching(bool watching);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 private:
+    void ReadNativeEvent(const QByteArray& eventType, const void* message);
     /// Whether a click on the native window \a window, or its focus, raises the followed window's
     /// family: whether it lies in the window, one that it is transient for, or a follower.
     bool IsOfFamily(quintptr window) const;

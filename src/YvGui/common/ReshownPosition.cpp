@@ -1,9 +1,8 @@
 #include <YvGui/common/ReshownPosition_p.h>
 
+#include <YvGui/common/NativeEventReaders_p.h>
 #include <YvGui/platform/WindowOrigin_p.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,29 +10,26 @@ namespace YVGUI {
 
 namespace {
 
-class ReshownPositionKeeper : public QObject, public QAbstractNativeEventFilter
+/// What one kept window's native events have told so far.
+class KeptWindow
 {
 public:
-    explicit ReshownPositionKeeper(QWidget* window)
-        : QObject(window)
-        , m_window(window)
+    explicit KeptWindow(QWidget* window)
+        : m_window(window)
     {
-        // Removed by the base's destructor.
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
+    void Read(const QByteArray& eventType, void* message)
     {
         const QWindow* handle = m_window->windowHandle();
         if (!handle || !handle->handle())
-            return false;
+            return;
         // Qt may make the native window anew, such as for another visual, without telling the widget.
         if (const WId id = handle->winId(); id != m_native) {
             m_native = id;
             m_notices.Restart();
         }
         m_notices.Read(m_native, eventType, message);
-        return false;
     }
 
 private:
@@ -46,7 +42,9 @@ private:
 
 void KeepPositionTrueWhenReshown(QWidget* window)
 {
-    new ReshownPositionKeeper(window);
+    NativeEventReaders::Add(window, [kept = KeptWindow(window)](const QByteArray& eventType, void* message) mutable {
+        kept.Read(eventType, message);
+    });
 }
 
 } // namespace YVGUI

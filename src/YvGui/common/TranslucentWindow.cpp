@@ -206,15 +206,9 @@ void CutToOutline(QWidget* widget, const QPainterPath& outline)
     });
 }
 
-void CutToShape(QWidget* widget, const QBitmap& shape)
+void CutAway(QWidget* window)
 {
-    if (IsTranslucent(widget)) {
-        widget->clearMask();
-        return;
-    }
-    // To Qt an empty mask is none at all, which would show the whole window.
-    const QRegion region(shape);
-    widget->setMask(region.isEmpty() ? QRegion(kNowhere) : region);
+    CutToPixels(window, [](qreal) { return QRegion(); });
 }
 
 void PaintCutEdge(QPainter& painter, const QWidget* widget, const QColor& border)

@@ -4,7 +4,6 @@
 // can show translucent windows at all is ShowsTranslucentWindows(), of the platform.
 #include <YvGui/platform/Compositing_p.h>
 
-class QBitmap;
 class QColor;
 class QPainter;
 class QPainterPath;
@@ -35,9 +34,10 @@ bool IsTranslucent(const QWidget* widget);
 /// painted shape at every scale. It holds when the window is made anew or changes screens.
 void CutToOutline(QWidget* widget, const QPainterPath& outline);
 
-/// Cuts \a widget to the set pixels of \a shape if it is an opaque window; otherwise leaves it whole.
-/// A shape without a set pixel leaves nothing of the window to be seen.
-void CutToShape(QWidget* widget, const QBitmap& shape);
+/// Cuts away the whole of \a window if it is an opaque window, so that nothing of it is seen while
+/// it is shown: for a window that is there only for what it does, such as blocking input by its
+/// modality. A translucent window, which paints nothing, is left whole.
+void CutAway(QWidget* window);
 
 /// Fills an opaque window's cut with \a border, so that the edge of the cut is part of its border.
 /// Paints nothing on a widget that IsTranslucent().

@@ -5,7 +5,6 @@
 #include <YvGui/theme/services/HostSettings.h>
 #include <YvGui/theme/services/Waiting.h>
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
@@ -258,11 +257,8 @@ void DiZiroradOvidizPrivate::SetModalFrameShown(bool shown)
     m_modalFrame->setWindowModality(Qt::ApplicationModal);
     m_modalFrame->resize(1, 1);
     // Only its modality matters; an opaque one is cut away to nothing.
-    if (!MakeTranslucent(m_modalFrame.get())) {
-        QBitmap nothing(m_modalFrame->size());
-        nothing.clear();
-        CutToShape(m_modalFrame.get(), nothing);
-    }
+    if (!MakeTranslucent(m_modalFrame.get()))
+        CutAway(m_modalFrame.get());
     m_modalFrame->show();
     m_modalFrame->raise();
 }

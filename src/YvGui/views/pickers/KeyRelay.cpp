@@ -19,13 +19,13 @@ KeyRelay::KeyRelay(QWidget* panel)
 {
 }
 
-void KeyRelay::SetSource(QWidget* source, std::function<bool()> when, Risen risen)
+void KeyRelay::SetSource(QWidget* source, std::function<bool()> when, LeftKey leftKey)
 {
     if (m_source)
         m_source->removeEventFilter(this);
     m_source = source;
     m_when = std::move(when);
-    m_risen = risen;
+    m_leftKey = leftKey;
     if (source)
         source->installEventFilter(this);
 }
@@ -34,7 +34,7 @@ bool KeyRelay::eventFilter(QObject*, QEvent* event)
 {
     // A key that the picker does not take rises through its parents, among which the source may be.
     if (event == m_relayed)
-        return m_risen == Risen::End && event->type() == QEvent::KeyPress;
+        return m_leftKey == LeftKey::EndsAtSource && event->type() == QEvent::KeyPress;
     if (m_when && !m_when())
         return false;
 
@@ -45,7 +45,7 @@ bool KeyRelay::eventFilter(QObject*, QEvent* event)
         return taken;
     m_relayed = outer;
     // A key that has gone on up from the source has been wherever it is due, and rises no more.
-    if (taken && m_risen == Risen::GoOn)
+    if (taken && m_leftKey == LeftKey::GoesOnToSource)
         event->accept();
     return taken;
 }

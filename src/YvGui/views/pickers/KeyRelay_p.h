@@ -16,14 +16,15 @@ bool RelayKey(QEvent* event, QWidget* target);
 class KeyRelay : public QObject
 {
 public:
-    /// What becomes of a key that the panel leaves, as it rises back through the source: it ends
-    /// there, or goes on to the source and its parents as if it had not been relayed.
-    enum class Risen { End, GoOn };
+    /// A key press that the panel leaves rises back to the source. There it ends, or goes on to the
+    /// source and its parents as if it had not been relayed.
+    enum class LeftKey { EndsAtSource, GoesOnToSource };
 
     explicit KeyRelay(QWidget* panel);
 
-    /// Listens to \a source, which may be null, in place of the widget before, while \a when holds.
-    void SetSource(QWidget* source, std::function<bool()> when = {}, Risen risen = Risen::End);
+    /// Listens to \a source, which may be null, in place of the widget before, while \a when holds;
+    /// \a leftKey is where the keys that the panel leaves go.
+    void SetSource(QWidget* source, std::function<bool()> when = {}, LeftKey leftKey = LeftKey::EndsAtSource);
     QWidget* Source() const { return m_source; }
 
 protected:
@@ -33,7 +34,7 @@ private:
     QWidget* const m_panel;
     QPointer<QWidget> m_source;
     std::function<bool()> m_when;
-    Risen m_risen = Risen::End;
+    LeftKey m_leftKey = LeftKey::EndsAtSource;
     /// The event that is on its way to the panel.
     const QEvent* m_relayed = nullptr;
 };

@@ -31,7 +31,7 @@ PickerPopup::PickerPopup(QWidget* box, QLineEdit* edit, const DropDownRule& rule
     // leaves goes up to the host. The closing keys are the box's own: this filter, installed last,
     // sees them first.
     m_typing.SetSource(
-        box, [box] { return box->hasFocus(); }, KeyRelay::Risen::GoOn);
+        box, [box] { return box->hasFocus(); }, KeyRelay::LeftKey::GoesOnToSource);
     box->installEventFilter(this);
     edit->installEventFilter(this);
     // Without a translucent window for the shadow, the panel shows on its own, as in the Kp skin.
