@@ -68,8 +68,8 @@ double HitsAtTwoAgainstOne()
         return [ratio] {
             for (int round = 0; round < 20; ++round) {
                 for (const auto& [path, svg] : Drawings()) {
-                    CachedPixmapAt(path, QStringLiteral("benchmark"), ratio,
-                                   [&svg = svg](qreal r) { return RenderSvg(svg, r); });
+                    CachedPixmap(path, QStringLiteral("benchmark"), ratio,
+                                 [&svg = svg](qreal r) { return RenderSvg(svg, r); });
                 }
             }
         };

@@ -123,8 +123,8 @@ private slots:
         QTest::addColumn<bool>("resource");
 
         const auto recoloured = [](const QString& path) { return PixmapColorChange(Qt::red, path, "path"); };
-        const auto own = [](const QString& path) { return SkinPixmap(path); };
-        const auto tinted = [](const QString& path) { return TintedPixmap(Qt::blue, path); };
+        const auto own = [](const QString& path) { return SkinPixmap(path, qApp->devicePixelRatio()); };
+        const auto tinted = [](const QString& path) { return TintedPixmap(Qt::blue, path, qApp->devicePixelRatio()); };
         QTest::newRow("recoloured file") << MakePixmap(recoloured) << false;
         QTest::newRow("own colours, file") << MakePixmap(own) << false;
         QTest::newRow("tinted file") << MakePixmap(tinted) << false;
@@ -159,11 +159,11 @@ private slots:
         const QString path = m_folder.filePath("bitmap.png");
         QVERIFY(image.save(path));
 
-        for (const QPixmap& pixmap : {SkinPixmap(path), TintedPixmap(Qt::red, path)}) {
+        for (const QPixmap& pixmap : {SkinPixmap(path, m_ratio), TintedPixmap(Qt::red, path, m_ratio)}) {
             QCOMPARE(pixmap.devicePixelRatio(), 1.0);
             QCOMPARE(pixmap.size(), QSize(10, 6));
         }
-        QVERIFY(SkinPixmap(m_folder.filePath("none.svg")).isNull());
+        QVERIFY(SkinPixmap(m_folder.filePath("none.svg"), m_ratio).isNull());
     }
 
     // What a button shows on the screen is the drawing in device pixels, in its place at its size.

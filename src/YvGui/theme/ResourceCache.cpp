@@ -7,6 +7,10 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 namespace YVGUI {
 
@@ -54,7 +58,28 @@ bool IsSvg(const QString& path)
 
 qreal ImageRatio()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 1.0;
+    qreal lowest = 0;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        lowest = lowest > 0 ? qMin(lowest, screen->devicePixelRatio()) : screen->devicePixelRatio();
+    return lowest > 0 ? lowest : 1.0;
+}
+
+qreal RatioOf(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return device ? device->devicePixelRatioF() : ImageRatio();
+}
+
+qreal ScreenRatioOf(const QWidget& widget)
+{
+    // A widget's own ratio is the highest of all screens until its window exists.
+    if (const QWindow* window = widget.window()->windowHandle())
+        return window->devicePixelRatio();
+    const QScreen* screen = widget.screen();
+    return screen ? screen->devicePixelRatio() : ImageRatio();
 }
 
 QSize LogicalSize(const QPixmap& pixmap)
@@ -63,13 +88,8 @@ QSize LogicalSize(const QPixmap& pixmap)
     return ratio == 1.0 ? pixmap.size() : (QSizeF(pixmap.size()) / ratio).toSize();
 }
 
-QPixmap CachedPixmap(const QString& path, const QString& variant, const std::function<QPixmap(qreal ratio)>& make)
-{
-    return CachedPixmapAt(path, variant, ImageRatio(), make);
-}
-
-QPixmap CachedPixmapAt(const QString& path, const QString& variant, qreal ratio,
-                       const std::function<QPixmap(qreal ratio)>& make)
+QPixmap CachedPixmap(const QString& path, const QString& variant, qreal ratio,
+                     const std::function<QPixmap(qreal ratio)>& make)
 {
     if (!path.startsWith(QLatin1Char(':')))
         return make(ratio);
@@ -94,9 +114,9 @@ QPixmap LoadPixmap(const QString& path, qreal ratio)
     return file.open(QIODevice::ReadOnly) ? RenderSvg(file.readAll(), ratio) : QPixmap();
 }
 
-QPixmap CachedImage(const QString& path)
+QPixmap CachedImage(const QString& path, qreal ratio)
 {
-    return CachedPixmap(path, {}, [&path](qreal ratio) { return LoadPixmap(path, ratio); });
+    return CachedPixmap(path, {}, ratio, [&path](qreal r) { return LoadPixmap(path, r); });
 }
 
 } // namespace YVGUI

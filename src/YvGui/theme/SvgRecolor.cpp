@@ -85,30 +85,46 @@ QByteArray RecolorSvg(const QByteArray& svg, const QColor& color, const QVector<
     return document.toByteArray();
 }
 
-QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, const QVector<QString>& tags)
+QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, const QVector<QString>& tags, qreal ratio)
 {
     QString variant = QString::number(color.rgba(), 16);
     for (const QString& tag : tags)
         variant.append(QLatin1Char(' ')).append(tag);
 
-    return CachedPixmap(svgPath, variant, [&](qreal ratio) {
+    return CachedPixmap(svgPath, variant, ratio, [&](qreal r) {
         QFile file(svgPath);
         const bool readable = !svgPath.isEmpty() && file.open(QIODevice::ReadOnly);
-        return readable ? RenderSvg(RecolorSvg(file.readAll(), color, tags), ratio) : QPixmap();
+        return readable ? RenderSvg(RecolorSvg(file.readAll(), color, tags), r) : QPixmap();
     });
+}
+
+QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, QString tag, qreal ratio)
+{
+    return PixmapColorChange(color, svgPath, QVector<QString>{std::move(tag)}, ratio);
+}
+
+QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, const QVector<QString>& tags)
+{
+    return PixmapColorChange(color, svgPath, tags, ImageRatio());
 }
 
 QPixmap PixmapColorChange(const QColor& color, const QString& svgPath, QString tag)
 {
-    return PixmapColorChange(color, svgPath, QVector<QString>{std::move(tag)});
+    return PixmapColorChange(color, svgPath, std::move(tag), ImageRatio());
 }
 
-QPixmap GetConvertPixmap(int role, int state, const QString& svgPath)
+QPixmap GetConvertPixmap(int role, int state, const QString& svgPath, qreal ratio)
 {
     const QVector<QString> tokens = GetBackgroundImageColorMap().value(role);
     if (state < 0 || state >= tokens.size())
         return {};
-    return PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(tokens.at(state)), svgPath, QStringLiteral("path"));
+    return PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(tokens.at(state)), svgPath, QStringLiteral("path"),
+                             ratio);
+}
+
+QPixmap GetConvertPixmap(int role, int state, const QString& svgPath)
+{
+    return GetConvertPixmap(role, state, svgPath, ImageRatio());
 }
 
 } // namespace YVGUI

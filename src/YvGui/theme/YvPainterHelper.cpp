@@ -177,11 +177,12 @@ void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& 
     if (!ShowsImage(button))
         return;
 
-    const QPixmap image = GetImage(option);
+    QPainter painter(button);
+    const QPixmap image = GetImage(option, RatioOf(painter));
     const QSize size = LogicalSize(image);
     const int x = position.x() == kCentered ? (button->width() - size.width()) / 2 : position.x();
     const int y = position.y() == kCentered ? (button->height() - size.height()) / 2 : position.y();
-    QPainter(button).drawPixmap(x, y, image);
+    painter.drawPixmap(x, y, image);
 }
 
 void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& option)
@@ -189,7 +190,8 @@ void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& 
     if (!ShowsImage(button))
         return;
 
-    const QPixmap image = GetImage(option);
+    QPainter painter(button);
+    const QPixmap image = GetImage(option, RatioOf(painter));
     if (image.isNull())
         return;
 
@@ -211,7 +213,6 @@ void YvPainterHelper::PaintImage(QPushButton* button, const QStyleOptionButton& 
     } else {
         return;
     }
-    QPainter painter(button);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(QPoint(x, (button->height() - size.height()) / 2), size), image);
 }
@@ -271,10 +272,18 @@ bool YvPainterHelper::GetBorderColor(QStyle::State state, QColor& color) const
 
 QPixmap YvPainterHelper::GetImage(const QStyleOptionButton& option)
 {
+    const auto* widget = qobject_cast<const QWidget*>(option.styleObject);
+    return GetImage(option, widget ? ScreenRatioOf(*widget) : ImageRatio());
+}
+
+QPixmap YvPainterHelper::GetImage(const QStyleOptionButton& option, qreal ratio)
+{
     Look& look = ShowsCheckedLook(option.state) ? m_checked : m_normal;
+    if (!qFuzzyCompare(look.ratio, ratio))
+        look = {look.path, {}, ratio};
     QPixmap& image = look.images[StateOf(option.state)];
     if (image.isNull())
-        image = MakeImage(look.path.isEmpty() ? m_normal.path : look.path, option.state);
+        image = MakeImage(look.path.isEmpty() ? m_normal.path : look.path, option.state, ratio);
     return image;
 }
 
@@ -293,11 +302,16 @@ int YvPainterHelper::ImageAlign() const
     return m_alignment;
 }
 
-QPixmap YvPainterHelper::Recolored(const QString& path, QStyle::State state) const
+QPixmap YvPainterHelper::Recolored(const QString& path, QStyle::State state, qreal ratio) const
 {
     if (StateOf(state) == ColorStateDisabled || m_imageRole == BgImageSub)
-        return PixmapColorChange(GetColor(state), path, m_vecString);
-    return PixmapColorChange(GetColor(state), path, m_svgKey);
+        return PixmapColorChange(GetColor(state), path, m_vecString, ratio);
+    return PixmapColorChange(GetColor(state), path, m_svgKey, ratio);
+}
+
+QPixmap YvPainterHelper::Recolored(const QString& path, QStyle::State state) const
+{
+    return Recolored(path, state, ImageRatio());
 }
 
 void YvPainterHelper::SetRoles(int image, int checkedImage, int border, int checkedBorder)
@@ -343,12 +357,12 @@ QVector<QString> YvPainterHelper::ImageTokens(int role) const
     return GetBackgroundImageColorMap().value(role, m_customRoles.value(role));
 }
 
-QPixmap YvPainterHelper::MakeImage(const QString& path, QStyle::State state) const
+QPixmap YvPainterHelper::MakeImage(const QString& path, QStyle::State state, qreal ratio) const
 {
     const ColorState slot = StateOf(state);
     if (m_keepColors || (m_normalUnrecoloured && slot == ColorStateNormal && !ShowsCheckedLook(state)))
-        return CachedImage(path);
-    return Recolored(path, state);
+        return CachedImage(path, ratio);
+    return Recolored(path, state, ratio);
 }
 
 } // namespace YVGUI

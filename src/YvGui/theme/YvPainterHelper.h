@@ -18,7 +18,9 @@ namespace YVGUI {
 /// a rounded border. Colours come from four roles into the tables of ColorTables.h.
 ///
 /// An icon is recoloured once per state, and only setting an image discards the result, so choose
-/// roles, keys and custom colours before the button is shown. Roles are passed as int: a
+/// roles, keys and custom colours before the button is shown. It is drawn for the device pixel
+/// ratio of what it is painted on, and drawn anew when that changes, as when the button's window
+/// moves to a screen of another scale. Roles are passed as int: a
 /// YvBgImageType, or a role of your own.
 class YVGUI_EXPORT YvPainterHelper
 {
@@ -82,11 +84,16 @@ protected:
     QColor GetColor(QStyle::State state) const;
     /// Whether there is a border in \a state; if so, sets \a color.
     bool GetBorderColor(QStyle::State state, QColor& color) const;
+    /// The icon for the option's state, drawn for the screen of the option's widget.
     QPixmap GetImage(const QStyleOptionButton& option);
+    /// The icon for the option's state, drawn for the device pixel ratio \a ratio.
+    QPixmap GetImage(const QStyleOptionButton& option, qreal ratio);
     bool IsHaveImage() const;
     bool IsNormalUnrecoloured() const;
     int ImageAlign() const;
-    /// The SVG at \a path, recoloured as the icon is in \a state.
+    /// The SVG at \a path, recoloured as the icon is in \a state, for the device pixel ratio \a ratio.
+    QPixmap Recolored(const QString& path, QStyle::State state, qreal ratio) const;
+    /// The same for the lowest device pixel ratio of the application's screens.
     QPixmap Recolored(const QString& path, QStyle::State state) const;
 
     /// Sets all four roles: two YvBgImageType and two BorderRole values.
@@ -107,18 +114,19 @@ protected:
     QColor m_customCheckedColor; ///< The colour of BgImageCustomChecked.
 
 private:
-    /// A picture and what has been made of it, by ColorState.
+    /// A picture and what has been made of it, by ColorState, for one device pixel ratio.
     struct Look
     {
         QString path;
         std::array<QPixmap, 4> images;
+        qreal ratio = 0;
     };
 
     void ResetNormalLook(const QString& path);
     bool ShowsImage(const QPushButton* button) const;
     bool ShowsCheckedLook(QStyle::State state) const;
     QVector<QString> ImageTokens(int role) const;
-    QPixmap MakeImage(const QString& path, QStyle::State state) const;
+    QPixmap MakeImage(const QString& path, QStyle::State state, qreal ratio) const;
 
     Look m_normal;
     Look m_checked;

@@ -161,10 +161,10 @@ void YvDateTimeSingleCalendar::paintEvent(QPaintEvent* event)
     QStyleOptionButton option;
     initStyleOption(&option);
     if (const char* icon = StateIcon(option.state)) {
-        PaintTrailingIcon(this, SkinPixmap(m_d->m_empty ? icon : kClearIcon));
+        PaintTrailingIcon(this, SkinPixmap(m_d->m_empty ? icon : kClearIcon, ScreenRatioOf(*this)));
         return;
     }
-    PaintTrailingIcon(this, SkinPixmap(kRestIcon));
+    PaintTrailingIcon(this, SkinPixmap(kRestIcon, ScreenRatioOf(*this)));
 
     const YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
     QPainter painter(this);
@@ -216,7 +216,7 @@ void YvDateTimeSingleCalendar::OnLineEditChanged(QString text)
 
 void YvDateTimeSingleCalendar::OnClicked()
 {
-    if (TrailingIconRect(this, SkinPixmap(kClearIcon)).contains(mapFromGlobal(QCursor::pos()))) {
+    if (TrailingIconRect(this, SkinPixmap(kClearIcon, ScreenRatioOf(*this))).contains(mapFromGlobal(QCursor::pos()))) {
         m_d->m_edit->clear();
         UpdatePlaceholderText(true);
     }

@@ -14,16 +14,18 @@ namespace {
 
 constexpr int kIconMargin = 8;
 
-QPixmap CalendarIcon(QStyle::State state)
+QPixmap CalendarIcon(QStyle::State state, qreal ratio)
 {
-    const auto recoloured = [](ColorState color) { return GetConvertPixmap(BgImageGhostSub, color, kCalendarIcon); };
+    const auto recoloured = [ratio](ColorState color) {
+        return GetConvertPixmap(BgImageGhostSub, color, kCalendarIcon, ratio);
+    };
     if (!state.testFlag(QStyle::State_Enabled))
         return recoloured(ColorStateDisabled);
     if (state.testFlag(QStyle::State_On))
         return recoloured(ColorStatePressed);
     if (state.testFlag(QStyle::State_MouseOver))
         return recoloured(ColorStateHover);
-    return state.testFlag(QStyle::State_Sunken) ? recoloured(ColorStatePressed) : SkinPixmap(kCalendarIcon);
+    return state.testFlag(QStyle::State_Sunken) ? recoloured(ColorStatePressed) : SkinPixmap(kCalendarIcon, ratio);
 }
 
 } // namespace
@@ -52,7 +54,7 @@ void PaintTrailingIcon(QWidget* field, const QPixmap& icon)
 
 void PaintCalendarIcon(QWidget* field, QStyle::State state)
 {
-    PaintTrailingIcon(field, CalendarIcon(state));
+    PaintTrailingIcon(field, CalendarIcon(state, ScreenRatioOf(*field)));
 }
 
 } // namespace YVGUI

@@ -71,7 +71,7 @@ YvTimePickerPrivate::YvTimePickerPrivate(YvTimePicker* owner)
     m_clear = AddNamed<YvGhostButton>(row, "clearTime");
 
     m_connector->setFixedSize(kConnectorSize);
-    m_connector->setPixmap(SkinPixmap(QLatin1String(kConnectorIcon)));
+    ShowSkinPixmap(m_connector, QLatin1String(kConnectorIcon));
     m_clear->setFixedSize(kClearButtonSize);
 }
 

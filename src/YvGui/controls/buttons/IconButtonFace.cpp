@@ -80,8 +80,10 @@ void StateImageSet::Load(const QVariant& images, bool withMouseStates)
 
     const auto load = [&](Face::Slot slot, ItemPixmapValue::StateFlag key) {
         const QString path = paths.value(key).toString();
-        if (!path.isEmpty())
-            m_given[slot] = SkinPixmap(path);
+        if (!path.isEmpty()) {
+            m_paths[slot] = path;
+            m_given[slot].reset();
+        }
     };
     load(Face::Normal, ItemPixmapValue::Normal);
     load(Face::Disabled, ItemPixmapValue::Disabled);
@@ -91,18 +93,30 @@ void StateImageSet::Load(const QVariant& images, bool withMouseStates)
     }
 }
 
-QPixmap StateImageSet::Given(IconButtonFace::Slot slot) const
+QPixmap StateImageSet::Given(IconButtonFace::Slot slot, qreal ratio)
 {
-    return m_given[slot];
+    UseRatio(ratio);
+    if (!m_given[slot])
+        m_given[slot] = m_paths[slot].isEmpty() ? QPixmap() : SkinPixmap(m_paths[slot], ratio);
+    return *m_given[slot];
 }
 
-QPixmap StateImageSet::GivenOrTinted(IconButtonFace::Slot slot, const QColor& tint)
+QPixmap StateImageSet::GivenOrTinted(IconButtonFace::Slot slot, const QColor& tint, qreal ratio)
 {
-    if (!m_given[slot].isNull())
-        return m_given[slot];
+    if (const QPixmap given = Given(slot, ratio); !given.isNull())
+        return given;
     if (m_tinted[slot].isNull() && !m_normalPath.isEmpty())
-        m_tinted[slot] = TintedPixmap(tint, m_normalPath);
+        m_tinted[slot] = TintedPixmap(tint, m_normalPath, ratio);
     return m_tinted[slot];
+}
+
+void StateImageSet::UseRatio(qreal ratio)
+{
+    if (qFuzzyCompare(m_ratio, ratio))
+        return;
+    m_ratio = ratio;
+    m_given = {};
+    m_tinted = {};
 }
 
 } // namespace YVGUI

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <array>
+#include <optional>
 
 namespace YVGUI {
 
@@ -42,7 +43,8 @@ struct IconButtonFace
 
 IconButtonFace ChooseFace(YvIconPushButton::ButtonType_e type, QStyle::State state, bool hasCheckedImage);
 
-/// The images that a host gave for the states, and those tinted from the normal one in their place.
+/// The images that a host gave for the states, and those tinted from the normal one in their place,
+/// drawn for one device pixel ratio at a time.
 class StateImageSet
 {
 public:
@@ -50,14 +52,21 @@ public:
     /// A state without a path keeps its image.
     void Load(const QVariant& images, bool withMouseStates);
 
-    QPixmap Given(IconButtonFace::Slot slot) const;
-    /// The given image, or else the normal one in \a tint, which is made once.
-    QPixmap GivenOrTinted(IconButtonFace::Slot slot, const QColor& tint);
+    /// The image given for \a slot, for the device pixel ratio \a ratio; null if there is none or it
+    /// does not load.
+    QPixmap Given(IconButtonFace::Slot slot, qreal ratio);
+    /// The given image, or else the normal one in \a tint, which is made once for each ratio.
+    QPixmap GivenOrTinted(IconButtonFace::Slot slot, const QColor& tint, qreal ratio);
 
 private:
+    void UseRatio(qreal ratio);
+
     QString m_normalPath;
-    std::array<QPixmap, IconButtonFace::SlotCount> m_given;
+    std::array<QString, IconButtonFace::SlotCount> m_paths;
+    /// Those that were loaded, failures too, so that a missing file is not looked for at each paint.
+    std::array<std::optional<QPixmap>, IconButtonFace::SlotCount> m_given;
     std::array<QPixmap, IconButtonFace::SlotCount> m_tinted;
+    qreal m_ratio = 0;
 };
 
 } // namespace YVGUI

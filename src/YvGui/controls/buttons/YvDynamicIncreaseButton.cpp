@@ -119,7 +119,7 @@ void YvDynamicIncreaseButton::initStyleOption(QStyleOptionButton* option) const
     if (m_d->m_loading)
         option->icon = m_d->m_spinner.CurrentFrame();
     else if (const QString path = AddIconPath(option->state); !path.isEmpty())
-        option->icon = SkinPixmap(path);
+        option->icon = SkinPixmap(path, ScreenRatioOf(*this));
     else
         option->icon = icon().pixmap(option->iconSize, QIcon::Normal, QIcon::Off);
 }

@@ -60,12 +60,14 @@ void YvIconPushButtonPrivate::PaintFace(QWidget* button, const QStyleOptionButto
         return;
     }
 
+    const qreal ratio = RatioOf(painter);
     const IconButtonFace face =
-        ChooseFace(m_type, option.state, !m_checkedImages.Given(IconButtonFace::Normal).isNull());
+        ChooseFace(m_type, option.state, !m_checkedImages.Given(IconButtonFace::Normal, ratio).isNull());
     StateImageSet& images = face.fromCheckedSet ? m_checkedImages : m_images;
     PaintBackground(painter, option.rect, face.background);
-    painter.drawPixmap(iconRect, face.tint == FaceColor::None ? images.Given(face.slot)
-                                                              : images.GivenOrTinted(face.slot, Color(face.tint)));
+    painter.drawPixmap(iconRect, face.tint == FaceColor::None
+                                     ? images.Given(face.slot, ratio)
+                                     : images.GivenOrTinted(face.slot, Color(face.tint), ratio));
 }
 
 void YvIconPushButtonPrivate::PaintBackground(QPainter& painter, const QRect& rect, FaceColor color)
@@ -166,7 +168,7 @@ void YvIconPushButton::SetSquareSize(bool small)
 
 QPixmap YvIconPushButton::PixmapColorChange(const QColor& color, const QString& path)
 {
-    return TintedPixmap(color, path);
+    return TintedPixmap(color, path, ImageRatio());
 }
 
 void YvIconPushButton::SetImageHoverColor(const QColor& color)

@@ -65,7 +65,8 @@ public:
     void SetSquareSize(bool small);
 
     /// The image at \a path with every pixel in \a color, keeping the pixel's own alpha. An invalid
-    /// colour changes nothing, and a file that does not load gives a null pixmap.
+    /// colour changes nothing, and a file that does not load gives a null pixmap. An SVG is drawn for
+    /// the lowest device pixel ratio of the application's screens, as YVGUI::PixmapColorChange() is.
     static QPixmap PixmapColorChange(const QColor& color, const QString& path);
 
     /// \name Tints of state images

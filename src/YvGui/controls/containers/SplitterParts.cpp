@@ -92,10 +92,11 @@ void CustomSplitterHandle::paintEvent(QPaintEvent* event)
     if (area.width() == kRetractThickness) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.fillRect(QRect({}, area), m_retractColor);
-        painter.drawPixmap(0, middle - kRetractThickness / 2, kRetractThickness, kRetractThickness,
-                           SkinPixmap(QStringLiteral(":/Style/public/16_others_divisionmark_arrow_left.svg")));
+        painter.drawPixmap(
+            0, middle - kRetractThickness / 2, kRetractThickness, kRetractThickness,
+            SkinPixmap(QStringLiteral(":/Style/public/16_others_divisionmark_arrow_left.svg"), RatioOf(painter)));
     } else {
-        const QPixmap line = SkinPixmap(QStringLiteral(":/Style/public/splitter-vertical.svg"));
+        const QPixmap line = SkinPixmap(QStringLiteral(":/Style/public/splitter-vertical.svg"), RatioOf(painter));
         for (const int x : kGripLines)
             painter.drawPixmap(x, middle - kGripLength / 2, 1, kGripLength, line);
     }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace YVGUI {
 
@@ -63,6 +64,7 @@ public:
     QPointer<YvShadowMenu> m_dropDown;
     DropButtonType m_type = Main;
     std::array<QPixmap, ArrowStateCount> m_arrows;
+    qreal m_arrowRatio = 0;
     QTimer m_uncheckTimer;
     bool m_drawArrow = true;
     bool m_explicitShow = false;
@@ -280,8 +282,9 @@ void YvDropButton::paintEvent(QPaintEvent* event)
     DrawBorder(this, option);
 
     if (m_d->m_drawArrow) {
-        const QPixmap arrow = Arrow(option.state);
-        QPainter(this).drawPixmap(ArrowPosition(rect(), LogicalSize(arrow)), arrow);
+        QPainter painter(this);
+        const QPixmap arrow = Arrow(option.state, RatioOf(painter));
+        painter.drawPixmap(ArrowPosition(rect(), LogicalSize(arrow)), arrow);
     }
 }
 
@@ -303,8 +306,10 @@ void YvDropButton::OnTimeOut()
         setChecked(false);
 }
 
-QPixmap YvDropButton::Arrow(QStyle::State state)
+QPixmap YvDropButton::Arrow(QStyle::State state, qreal ratio)
 {
+    if (!qFuzzyCompare(std::exchange(m_d->m_arrowRatio, ratio), ratio))
+        m_d->m_arrows = {};
     const ArrowState slot = ArrowStateOf(state);
     QPixmap& arrow = m_d->m_arrows[slot];
     if (!arrow.isNull())
@@ -312,10 +317,11 @@ QPixmap YvDropButton::Arrow(QStyle::State state)
 
     const bool main = m_d->m_type == Main;
     if (slot == NormalArrow && IsNormalUnrecoloured())
-        arrow = SkinPixmap(main ? ":/Style/public/DropDown-Primary-n.svg" : ":/Style/public/DropDown-Secondary-n.svg");
+        arrow = SkinPixmap(main ? ":/Style/public/DropDown-Primary-n.svg" : ":/Style/public/DropDown-Secondary-n.svg",
+                           ratio);
     else
         arrow = Recolored(main ? ":/Style/public/16_input_arrow_up_m.svg" : ":/Style/public/16_input_arrow_up_s.svg",
-                          state);
+                          state, ratio);
     return arrow;
 }
 

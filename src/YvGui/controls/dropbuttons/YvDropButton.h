@@ -94,7 +94,7 @@ private slots:
     void OnTimeOut();
 
 private:
-    QPixmap Arrow(QStyle::State state);
+    QPixmap Arrow(QStyle::State state, qreal ratio);
 
     const std::unique_ptr<class YvDropButtonPrivate> m_d;
 };

@@ -40,9 +40,9 @@ State StateOf(const QStyleOptionButton& option)
     return option.state & QStyle::State_MouseOver ? State::Hover : State::Normal;
 }
 
-QPixmap ToPixmap(const QVariant& image)
+QPixmap ToPixmap(const QVariant& image, qreal ratio)
 {
-    return image.userType() == QMetaType::QString ? SkinPixmap(image.toString()) : image.value<QPixmap>();
+    return image.userType() == QMetaType::QString ? SkinPixmap(image.toString(), ratio) : image.value<QPixmap>();
 }
 
 /// Setting a pixmap asks for another paint, even if it is the same one.
@@ -65,7 +65,27 @@ public:
     std::array<QPixmap, kStateCount> m_icons;
     std::array<QPixmap, kStateCount> m_arrows;
     std::array<QColor, kStateCount> m_tints;
+
+    /// Draws the labels' pictures for the device pixel ratio \a ratio.
+    void DrawPictures(qreal ratio);
+
+    ItemPixmapValue m_images;
+    /// The tints as they were when the images were given.
+    std::array<QColor, kStateCount> m_imageTints;
+    qreal m_ratio = 0;
 };
+
+void YvMultiSelectButtonPrivate::DrawPictures(qreal ratio)
+{
+    m_ratio = ratio;
+    const QString normalPath = m_images.value(State::Normal).toString();
+    for (int state = 0; state < kStateCount; ++state) {
+        const QVariant given = m_images.value(state);
+        m_icons[state] =
+            given.isValid() ? ToPixmap(given, ratio) : TintedPixmap(m_imageTints[state], normalPath, ratio);
+        m_arrows[state] = SkinPixmap(QLatin1String(kArrows[state]), ratio);
+    }
+}
 
 YvMultiSelectButton::YvMultiSelectButton(QWidget* parent)
     : QPushButton(parent)
@@ -77,8 +97,7 @@ YvMultiSelectButton::YvMultiSelectButton(QWidget* parent)
     layout->addWidget(m_d->m_iconLabel);
     layout->addItem(HorizontalSpacer(10, 20));
     layout->addWidget(m_d->m_arrowLabel);
-    for (int state = 0; state < kStateCount; ++state)
-        m_d->m_arrows[state] = SkinPixmap(QLatin1String(kArrows[state]));
+    m_d->DrawPictures(ScreenRatioOf(*this));
 
     setCheckable(true);
     connect(this, &QPushButton::clicked, this, &YvMultiSelectButton::OnMainBtnClicked);
@@ -103,12 +122,9 @@ void YvMultiSelectButton::SetBtnParams(const MultiSelectBtnParam& params)
         setFixedSize(params.maxWidth > 0 ? std::min(wanted, params.maxWidth) : wanted, kButtonHeight);
     }
 
-    const auto images = params.icon.value<ItemPixmapValue>();
-    const QString normalPath = images.value(State::Normal).toString();
-    for (int state = 0; state < kStateCount; ++state) {
-        const QVariant given = images.value(state);
-        m_d->m_icons[state] = given.isValid() ? ToPixmap(given) : TintedPixmap(m_d->m_tints[state], normalPath);
-    }
+    m_d->m_images = params.icon.value<ItemPixmapValue>();
+    m_d->m_imageTints = m_d->m_tints;
+    m_d->DrawPictures(ScreenRatioOf(*this));
 
     m_d->m_popup->SetItems(params.items);
     update();
@@ -136,7 +152,7 @@ void YvMultiSelectButton::InitView()
 
 QPixmap YvMultiSelectButton::PixmapColorChange(const QColor& color, const QString& path)
 {
-    return TintedPixmap(color, path);
+    return TintedPixmap(color, path, ImageRatio());
 }
 
 QColor YvMultiSelectButton::GetImageHoverColor() const
@@ -193,6 +209,9 @@ void YvMultiSelectButton::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
 
+    // Qt paints a window anew when it goes to another screen.
+    if (const qreal ratio = ScreenRatioOf(*this); !qFuzzyCompare(ratio, m_d->m_ratio))
+        m_d->DrawPictures(ratio);
     ShowPixmap(m_d->m_iconLabel, m_d->m_icons[StateOf(option)]);
     ShowPixmap(m_d->m_arrowLabel, m_d->m_arrows[StateOf(option)]);
 }

@@ -50,7 +50,8 @@ public:
     /// Makes the list if it is missing. The constructor has done so already.
     void InitView();
 
-    /// The image at \a path with every pixel in \a color, keeping the pixel's own alpha.
+    /// The image at \a path with every pixel in \a color, keeping the pixel's own alpha. An SVG is
+    /// drawn for the lowest device pixel ratio of the application's screens.
     static QPixmap PixmapColorChange(const QColor& color, const QString& path);
 
     /// \name The tints of the icon, which the skin sets

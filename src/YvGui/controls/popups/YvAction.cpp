@@ -38,7 +38,7 @@ void YvAction::SetCheckState(Qt::CheckState state, bool checkBox)
 {
     m_checkState = state == Qt::PartiallyChecked && !m_hasSubMenu ? Qt::Checked : state;
     if (const char* path = IconPath(checkBox ? m_checkState : state, checkBox))
-        setIcon(SkinPixmap(QLatin1String(path)));
+        setIcon(SkinIcon(QLatin1String(path)));
     setChecked(state == Qt::Checked);
 }
 

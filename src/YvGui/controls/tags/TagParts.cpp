@@ -3,7 +3,6 @@
 #include <YvGui/common/TabFocus_p.h>
 
 #include <QFocusEvent>
-#include <QIcon>
 #include <QLabel>
 
 namespace YVGUI {
@@ -46,7 +45,7 @@ void CornerMark::Hide()
         m_label->hide();
 }
 
-void CornerMark::SetPixmap(const QPixmap& pixmap)
+void CornerMark::SetPixmap(PixmapForRatio make)
 {
     if (!m_label) {
         QLabel* label = MakeOverlayLabel(m_tag);
@@ -55,7 +54,7 @@ void CornerMark::SetPixmap(const QPixmap& pixmap)
         m_label = label;
     }
     m_shownPath.clear();
-    m_label->setPixmap(pixmap);
+    ShowPixmapForScreen(m_label, std::move(make));
 }
 
 void CornerMark::SetImage(const char* path)
@@ -70,8 +69,8 @@ void CornerMark::SetImage(const char* path)
 
     m_shownPath = QLatin1String(path);
     m_shownRoom = room;
-    const QIcon icon(m_shownPath);
-    m_label->setPixmap(icon.pixmap(icon.actualSize(room)));
+    ShowPixmapForScreen(m_label,
+                        [path = m_shownPath, room](qreal ratio) { return SkinPixmapWithin(path, room, ratio); });
 }
 
 void CornerMark::FollowState(QStyle::State state)

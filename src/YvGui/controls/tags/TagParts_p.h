@@ -1,5 +1,7 @@
 #pragma once
 
+#include <YvGui/common/SkinPixmap_p.h>
+
 #include <QPixmap>
 #include <QStyle>
 
@@ -28,8 +30,8 @@ public:
     bool IsVisible() const;
     void Hide();
 
-    /// Shows \a pixmap as it is. The first call makes the label, hidden.
-    void SetPixmap(const QPixmap& pixmap);
+    /// Shows what \a make draws for the screen of the tag's window. The first call makes the label, hidden.
+    void SetPixmap(PixmapForRatio make);
     /// Shows the image at \a path, as large as the label's width and the tag's height allow.
     void SetImage(const char* path);
 

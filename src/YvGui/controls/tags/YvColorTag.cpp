@@ -93,7 +93,8 @@ void YvColorTag::paintEvent(QPaintEvent* event)
 
     if (isChecked()) {
         const QPixmap mark = SkinPixmap(m_d->m_white ? QStringLiteral(":/Style/public/ColorSelectBlack.svg")
-                                                     : QStringLiteral(":/Style/public/ColorSelectWhite.svg"));
+                                                     : QStringLiteral(":/Style/public/ColorSelectWhite.svg"),
+                                        RatioOf(painter));
         const int x = (width() - YvStyleConfigMgr::Instance().GetSpacing02() - LogicalSize(mark).width()) / 2;
         painter.drawPixmap(x, (height() - LogicalSize(mark).height()) / 2, mark);
     }

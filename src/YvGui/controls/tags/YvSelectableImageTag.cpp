@@ -9,8 +9,10 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QHash>
+
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <utility>
 
 namespace YVGUI {
 
@@ -28,17 +30,21 @@ public:
     {
     }
 
-    QPixmap Icon(const QColor& color)
+    QPixmap Icon(const QColor& color, qreal ratio)
     {
+        if (!qFuzzyCompare(std::exchange(m_iconRatio, ratio), ratio))
+            m_icons.clear();
         if (!m_imagePath.isEmpty() && !m_icons.contains(color.rgba()))
-            m_icons.insert(color.rgba(), PixmapColorChange(color, m_imagePath, YvPainterHelper::m_vecString));
+            m_icons.insert(color.rgba(), PixmapColorChange(color, m_imagePath, YvPainterHelper::m_vecString, ratio));
         return m_icons.value(color.rgba());
     }
 
     CornerMark m_mark;
     QString m_imagePath;
     QString m_text;
+    /// By colour, for one device pixel ratio.
     QHash<QRgb, QPixmap> m_icons;
+    qreal m_iconRatio = 0;
 };
 
 YvSelectableImageTag::YvSelectableImageTag(QWidget* parent)
@@ -73,7 +79,7 @@ void YvSelectableImageTag::SetSelectType(ImageTagSelectType_e type)
 void YvSelectableImageTag::SetSelectIcon(const QString& svg)
 {
     if (!m_d->m_mark.Exists())
-        m_d->m_mark.SetPixmap(SkinPixmap(svg));
+        m_d->m_mark.SetPixmap([svg](qreal ratio) { return SkinPixmap(svg, ratio); });
 }
 
 // The colours of text on a surface, so that the plate beneath can be as dark as the skin.
@@ -110,13 +116,13 @@ void YvSelectableImageTag::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    QPainter painter(this);
     const QColor color = GetColor(option.state);
-    const QPixmap icon = m_d->Icon(color);
+    const QPixmap icon = m_d->Icon(color, RatioOf(painter));
     const QSize iconSize = LogicalSize(icon);
     const int textWidth = option.fontMetrics.horizontalAdvance(m_d->m_text);
     const int x = (width() - YvStyleConfigMgr::Instance().GetSpacing02() - textWidth - iconSize.width()) / 2;
 
-    QPainter painter(this);
     painter.drawPixmap(x, (height() - iconSize.height()) / 2, icon);
     painter.setPen(color);
     painter.drawText(QRect(x + iconSize.width() - kTextOverlap, 0, textWidth, height()),

@@ -17,9 +17,17 @@ namespace {
 
 constexpr char kDisabledToken[] = "neutral-fg-disabled";
 
-QPixmap DisabledPixmap(const QString& svg)
+PixmapForRatio DisabledPixmap(const QString& svg)
 {
-    return PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(kDisabledToken), svg, YvPainterHelper::m_vecString);
+    return [svg](qreal ratio) {
+        return PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(kDisabledToken), svg,
+                                 YvPainterHelper::m_vecString, ratio);
+    };
+}
+
+PixmapForRatio OwnPixmap(const QString& path)
+{
+    return [path](qreal ratio) { return SkinPixmap(path, ratio); };
 }
 
 QString BackgroundRule(bool checked, bool pressed)
@@ -97,7 +105,7 @@ void YvSelectableTag::SetBackgroundImage(QString path)
     }
     m_d->m_imagePath = std::move(path);
     m_d->m_background->setFixedSize(size());
-    m_d->m_background->setPixmap(SkinPixmap(m_d->m_imagePath));
+    ShowPixmapForScreen(m_d->m_background, OwnPixmap(m_d->m_imagePath));
 }
 
 void YvSelectableTag::SetEnable(bool enable)
@@ -113,7 +121,8 @@ void YvSelectableTag::DrawPixmap()
 
     QStyleOptionButton option;
     initStyleOption(&option);
-    m_d->m_background->setPixmap(isEnabled() ? SkinPixmap(m_d->m_imagePath) : DisabledPixmap(m_d->m_imagePath));
+    ShowPixmapForScreen(m_d->m_background,
+                        isEnabled() ? OwnPixmap(m_d->m_imagePath) : DisabledPixmap(m_d->m_imagePath));
 
     if (!m_d->m_mark.IsVisible())
         return;

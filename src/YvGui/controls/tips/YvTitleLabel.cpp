@@ -40,7 +40,6 @@ public:
     QString m_title;
     bool m_required = true;
     bool m_infoVisible = false;
-    const QPixmap m_star = SkinPixmap(QStringLiteral(":/Style/public/Required.svg"));
     QPushButton* m_infoButton = nullptr;
     /// The tool tip that the label set itself, to show the whole of an elided title.
     QString m_titleTip;
@@ -129,8 +128,10 @@ void YvTitleLabel::paintEvent(QPaintEvent* event)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_d->m_required)
-        painter.drawPixmap(0, (height() - LogicalSize(m_d->m_star).height()) / 2, m_d->m_star);
+    if (m_d->m_required) {
+        const QPixmap star = SkinPixmap(QStringLiteral(":/Style/public/Required.svg"), RatioOf(painter));
+        painter.drawPixmap(0, (height() - LogicalSize(star).height()) / 2, star);
+    }
 
     const auto& theme = YvStyleConfigMgr::Instance();
     painter.setFont(m_d->Font());

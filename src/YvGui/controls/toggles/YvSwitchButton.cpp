@@ -102,7 +102,8 @@ void YvSwitchButtonPrivate::PaintThumb(QPainter& painter)
     const bool enabled = m_owner->isEnabled();
     if (m_on && !m_loading && YvStyleConfigMgr::Instance().IsKpStyleType()) {
         painter.drawPixmap(
-            thumb, SkinPixmap(enabled ? ":/Style/public/16_switch_on_n.svg" : ":/Style/public/16_switch_on_d.svg"));
+            thumb, SkinPixmap(enabled ? ":/Style/public/16_switch_on_n.svg" : ":/Style/public/16_switch_on_d.svg",
+                              RatioOf(painter)));
         return;
     }
 

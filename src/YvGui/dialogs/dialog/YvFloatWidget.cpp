@@ -332,8 +332,9 @@ void YvFloatWidget::paintEvent(QPaintEvent* event)
 
 void YvFloatWidget::DrawLeftBorderShade()
 {
-    const QPixmap shadow = SkinPixmap(QStringLiteral(":/Style/public/drawer_shadow_border.svg"));
-    QPainter(m_d->m_panel).drawPixmap(0, 0, LogicalSize(shadow).width(), m_d->m_panel->height(), shadow);
+    QPainter painter(m_d->m_panel);
+    const QPixmap shadow = SkinPixmap(QStringLiteral(":/Style/public/drawer_shadow_border.svg"), RatioOf(painter));
+    painter.drawPixmap(0, 0, LogicalSize(shadow).width(), m_d->m_panel->height(), shadow);
 }
 
 } // namespace YVGUI

@@ -72,6 +72,8 @@ public:
     static YvMessageBox::RetParam Run(QPointer<YvMessageBox> box, YvMessageBox::IconType icon);
 
     void SetIconImage(const QPixmap& icon);
+    /// Shows the skin's image at \a path, if there is one, for the screen of the box.
+    void SetIconImage(const QString& path);
     void SetCheckboxText(const QString& text);
     bool GetCheckState() const;
     void AddDefaultButtons(Buttons buttons);
@@ -171,7 +173,7 @@ YvMessageBox::RetParam YvMessageBoxPrivate::Run(QPointer<YvMessageBox> box, YvMe
     YvMessageBoxPrivate& d = *box->m_d;
     const int subTitleHeight = d.m_subTitle->isHidden() ? 0 : kLineHeight + kLineSpacing;
     box->resize(kBoxWidth, d.GetContentHeight(d.m_text->text(), !d.m_checkBox->isHidden()) + subTitleHeight);
-    d.SetIconImage(SkinPixmap(IconPath(icon)));
+    d.SetIconImage(IconPath(icon));
 
     const int code = box->exec();
     // The parent may have died meanwhile, and taken the box with it.
@@ -201,7 +203,13 @@ int YvMessageBoxPrivate::GetContentHeight(const QString& text, bool withCheckBox
 void YvMessageBoxPrivate::SetIconImage(const QPixmap& icon)
 {
     if (!icon.isNull())
-        m_icon->setPixmap(icon);
+        ShowPixmapForScreen(m_icon, [icon](qreal) { return icon; });
+}
+
+void YvMessageBoxPrivate::SetIconImage(const QString& path)
+{
+    if (!SkinPixmap(path, ScreenRatioOf(*m_icon)).isNull())
+        ShowSkinPixmap(m_icon, path);
 }
 
 void YvMessageBoxPrivate::SetCheckboxText(const QString& text)

@@ -205,9 +205,8 @@ void YvEmptyPage::SetEmptyPageMode(EmptyModeEnum mode)
 
 void YvEmptyPage::SetImgLabPixmap(const QString& path)
 {
-    const QPixmap pixmap = SkinPixmap(path);
-    m_d->m_image->resize(LogicalSize(pixmap));
-    m_d->m_image->setPixmap(pixmap);
+    m_d->m_image->resize(LogicalSize(SkinPixmap(path, ScreenRatioOf(*m_d->m_image))));
+    ShowSkinPixmap(m_d->m_image, path);
 }
 
 void YvEmptyPage::SetBoldTitle(const QString& title)

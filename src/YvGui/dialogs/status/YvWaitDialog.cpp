@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace YVGUI {
 
@@ -165,12 +166,17 @@ public:
     QTimer* m_tipsTimer = nullptr;
 
     QBasicTimer m_frameTimer;
+    /// The still image in four quarter turns, for one device pixel ratio.
     std::array<QPixmap, 4> m_frames;
+    qreal m_framesRatio = 0;
+    QString m_stillPath;
     std::size_t m_frame = 0;
 
 private:
     void PlayMovie(const char* path);
     void TurnStillImage(const char* path);
+    /// Draws the frames for the screen of the image's window, if they are not yet drawn for it.
+    void DrawFrames();
 };
 
 YvWaitDialogPrivate::YvWaitDialogPrivate(YvWaitDialog* owner, Layout layout)
@@ -203,15 +209,25 @@ void YvWaitDialogPrivate::PlayMovie(const char* path)
 
 void YvWaitDialogPrivate::TurnStillImage(const char* path)
 {
-    m_frames.front() = SkinPixmap(QLatin1String(path));
-    for (std::size_t i = 1; i < m_frames.size(); ++i)
-        m_frames[i] = m_frames[i - 1].transformed(QTransform().rotate(90));
+    m_stillPath = QLatin1String(path);
+    DrawFrames();
     m_image->setPixmap(m_frames.front());
     m_frameTimer.start(kQuarterTurnMs, m_owner);
 }
 
+void YvWaitDialogPrivate::DrawFrames()
+{
+    const qreal ratio = ScreenRatioOf(*m_image);
+    if (qFuzzyCompare(std::exchange(m_framesRatio, ratio), ratio))
+        return;
+    m_frames.front() = SkinPixmap(m_stillPath, ratio);
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        m_frames[i] = m_frames[i - 1].transformed(QTransform().rotate(90));
+}
+
 void YvWaitDialogPrivate::TurnSpinner()
 {
+    DrawFrames();
     m_frame = (m_frame + 1) % m_frames.size();
     m_image->setPixmap(m_frames[m_frame]);
 }

@@ -97,9 +97,10 @@ void YvCollapseHeader::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
 
-    const QPixmap arrow = SkinPixmap(m_expanded ? QStringLiteral(":/Style/public/Arrow-Expend.svg")
-                                                : QStringLiteral(":/Style/public/Arrow-Collapse.svg"));
     QPainter painter(this);
+    const QPixmap arrow = SkinPixmap(m_expanded ? QStringLiteral(":/Style/public/Arrow-Expend.svg")
+                                                : QStringLiteral(":/Style/public/Arrow-Collapse.svg"),
+                                     RatioOf(painter));
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_whiteBlue) {
         // The arrow keeps its own colour and takes only the token's opacity.

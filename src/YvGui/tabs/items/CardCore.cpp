@@ -1,7 +1,6 @@
 #include <YvGui/tabs/items/CardCore_p.h>
 
-#include <YvGui/common/SkinPixmap_p.h>
-#include <YvGui/tabs/items/YvCheckBoxItem.h>
+#include <YvGui/tabs/items/FileItems_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QGraphicsWidget>
@@ -34,12 +33,15 @@ void CardCore::SetUpCard()
 
 YvCheckBoxItem* CardCore::AddCheckBox(const QPointF& position)
 {
-    m_checkBox = new YvCheckBoxItem(SkinPixmap(":Style/public/20_checkbox_offimage_normal.svg"),
-                                    SkinPixmap(":Style/public/20_checkbox_offimage_hover.svg"),
-                                    SkinPixmap(":Style/public/20_checkbox_offimage_active.svg"),
-                                    SkinPixmap(":Style/public/20_checkbox_allon_normal.svg"),
-                                    SkinPixmap(":Style/public/20_checkbox_allon_hover.svg"),
-                                    SkinPixmap(":Style/public/20_checkbox_allon_active.svg"), m_card);
+    const FilePictures unchecked({":Style/public/20_checkbox_offimage_normal.svg",
+                                  ":Style/public/20_checkbox_offimage_hover.svg",
+                                  {},
+                                  ":Style/public/20_checkbox_offimage_active.svg"});
+    const FilePictures checked({":Style/public/20_checkbox_allon_normal.svg",
+                                ":Style/public/20_checkbox_allon_hover.svg",
+                                {},
+                                ":Style/public/20_checkbox_allon_active.svg"});
+    m_checkBox = new FileCheckBoxItem(unchecked, checked, m_card);
     m_checkBox->setPos(position);
     return m_checkBox;
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QPainter;
+
 namespace YVGUI {
 
 /// The pictures of a control. A state without one shows the normal picture.
@@ -35,5 +37,32 @@ inline void PaintWithoutSelection(QGraphicsPixmapItem* item, QPainter* painter, 
     plain.state &= ~QStyle::State_Selected;
     item->QGraphicsPixmapItem::paint(painter, &plain, widget);
 }
+
+/// The pictures of a control drawn from files, such as the skin's: each is handed to the control as
+/// a pixmap for the lowest ratio of the screens, and painted anew for the device painted on.
+class FilePictures
+{
+public:
+    using Paths = std::array<QString, StatePixmaps::StateCount>;
+
+    /// Empty paths give no picture.
+    explicit FilePictures(const Paths& paths);
+
+    /// The picture of \a state as the control is handed it; null where its path is empty.
+    QPixmap operator[](StatePixmaps::State state) const { return m_given.pixmaps[state]; }
+
+    /// What the control is handed.
+    const StatePixmaps& Pixmaps() const { return m_given; }
+
+    /// Paints the picture that \a item shows, if it is one of these, for the ratio of \a painter's
+    /// device; false if it is not one of these.
+    bool Paint(const QGraphicsPixmapItem& item, QPainter* painter);
+
+private:
+    Paths m_paths;
+    StatePixmaps m_given;
+    StatePixmaps m_drawn;
+    qreal m_ratio = 0;
+};
 
 } // namespace YVGUI

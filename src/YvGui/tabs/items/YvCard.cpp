@@ -2,6 +2,7 @@
 
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/tabs/items/CardCore_p.h>
+#include <YvGui/tabs/items/FileItems_p.h>
 #include <YvGui/tabs/items/YvCheckBoxItem.h>
 #include <YvGui/tabs/items/YvIconButtonItem.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -16,11 +17,6 @@ namespace {
 
 constexpr QPointF kCheckBoxPosition(18, 20);
 constexpr int kButtonGap = 12;
-
-QPixmap ButtonPicture(const QString& path)
-{
-    return path.isEmpty() ? QPixmap() : SkinPixmap(path);
-}
 
 } // namespace
 
@@ -46,8 +42,8 @@ void YvCard::SetButtonsShow(const QVector<BtnInfo>& buttons)
     constexpr int kBand = CardCore::kBandHeight;
     int place = 0;
     for (const BtnInfo& info : buttons) {
-        auto* button = new YvIconButtonItem(ButtonPicture(info.normalImage), ButtonPicture(info.hoverImage),
-                                            ButtonPicture(info.pressedImage), ButtonPicture(info.disabledImage), this);
+        auto* button = new FileIconButtonItem(
+            FilePictures({info.normalImage, info.hoverImage, info.pressedImage, info.disabledImage}), this);
         button->setObjectName(info.objectName);
         button->setToolTip(info.toolTip);
         connect(button, &YvIconButtonItem::SignalClicked, this, &YvCard::OnBtnClicked);

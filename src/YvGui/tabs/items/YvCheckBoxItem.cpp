@@ -1,7 +1,8 @@
 #include <YvGui/tabs/items/YvCheckBoxItem.h>
 
-#include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/tabs/items/PictureControl_p.h>
+
+#include <optional>
 
 namespace YVGUI {
 
@@ -13,16 +14,25 @@ public:
     bool m_checked = false;
     StatePixmaps m_off;
     StatePixmaps m_on;
+    /// The skin's pictures, painted for the device painted on; absent where the host gave pixmaps.
+    std::optional<std::array<FilePictures, 2>> m_skin;
 };
 
 YvCheckBoxItem::YvCheckBoxItem(QGraphicsItem* parent)
-    : YvCheckBoxItem(SkinPixmap(":Style/public/20_checkbox_off_normal.svg"),
-                     SkinPixmap(":Style/public/20_checkbox_off_hover.svg"),
-                     SkinPixmap(":Style/public/20_checkbox_off_disabled.svg"),
-                     SkinPixmap(":Style/public/20_checkbox_allon_normal.svg"),
-                     SkinPixmap(":Style/public/20_checkbox_allon_hover.svg"),
-                     SkinPixmap(":Style/public/20_checkbox_allon_disabled.svg"), parent)
+    : YvCheckBoxItem({}, {}, {}, {}, {}, {}, parent)
 {
+    const FilePictures off({":Style/public/20_checkbox_off_normal.svg",
+                            ":Style/public/20_checkbox_off_hover.svg",
+                            {},
+                            ":Style/public/20_checkbox_off_disabled.svg"});
+    const FilePictures on({":Style/public/20_checkbox_allon_normal.svg",
+                           ":Style/public/20_checkbox_allon_hover.svg",
+                           {},
+                           ":Style/public/20_checkbox_allon_disabled.svg"});
+    m_d->m_off = off.Pixmaps();
+    m_d->m_on = on.Pixmaps();
+    m_d->m_skin = {off, on};
+    setPixmap(m_d->Picture(StatePixmaps::Normal));
 }
 
 YvCheckBoxItem::YvCheckBoxItem(const QPixmap& unchecked, const QPixmap& checked, QGraphicsItem* parent)
@@ -56,6 +66,8 @@ bool YvCheckBoxItem::IsChecked() const
 
 void YvCheckBoxItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    if (auto& skin = m_d->m_skin; skin && ((*skin)[0].Paint(*this, painter) || (*skin)[1].Paint(*this, painter)))
+        return;
     PaintWithoutSelection(this, painter, option, widget);
 }
 

@@ -4,6 +4,7 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/popups/YvMenu.h>
 #include <YvGui/tabs/items/CardCore_p.h>
+#include <YvGui/tabs/items/FileItems_p.h>
 #include <YvGui/tabs/items/YvCheckBoxItem.h>
 #include <YvGui/tabs/items/YvIconButtonItem.h>
 
@@ -86,10 +87,12 @@ void YvImageCard::SetMenuShow(const QVector<menuInfo>& entries)
     if (entries.isEmpty() || m_d->m_menuButton)
         return;
 
-    const QPixmap normal = SkinPixmap(":Style/public/40_card_ellipsis_normal.svg");
-    m_d->m_menuButton = new YvIconButtonItem(normal, SkinPixmap(":Style/public/40_card_ellipsis_hover.svg"),
-                                             SkinPixmap(":Style/public/40_card_ellipsis_active.svg"), normal, this);
-    m_d->m_menuButton->setPos(size().width() - LogicalSize(normal).width() - kButtonMargin, kButtonMargin);
+    const QString normal = QStringLiteral(":Style/public/40_card_ellipsis_normal.svg");
+    m_d->m_menuButton = new FileIconButtonItem(FilePictures({normal, ":Style/public/40_card_ellipsis_hover.svg",
+                                                             ":Style/public/40_card_ellipsis_active.svg", normal}),
+                                               this);
+    m_d->m_menuButton->setPos(size().width() - LogicalSize(m_d->m_menuButton->pixmap()).width() - kButtonMargin,
+                              kButtonMargin);
     m_d->m_menuButton->hide();
     connect(m_d->m_menuButton, &YvIconButtonItem::SignalClicked, this, &YvImageCard::OnBtnClicked);
 

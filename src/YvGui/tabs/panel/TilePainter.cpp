@@ -1,5 +1,6 @@
 #include <YvGui/tabs/panel/TilePainter_p.h>
 
+#include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/tabs/panel/YvTabPanel.h>
 #include <YvGui/tabs/panel/YvTabPanelItem_p.h>
@@ -96,7 +97,8 @@ void TilePainter::PaintLauncher()
     PaintFolderGrid();
     if (m_tile.m_hovered && m_tile.GetFavourite() != YvTabPanel::NoFavourite) {
         const bool favourite = m_tile.GetFavourite() == YvTabPanel::Favourite;
-        m_painter.drawPixmap(m_tile.FavouriteBox().topLeft(), favourite ? m_look.checked : m_look.unchecked);
+        m_painter.drawPixmap(m_tile.FavouriteBox().topLeft(),
+                             SkinPixmap(favourite ? m_look.checked : m_look.unchecked, RatioOf(m_painter)));
     }
 
     UseFont(kLargeFont);

@@ -55,8 +55,8 @@ TileLook TileLook::ForSkin()
         ru ? theme.GetStyleType() == GuiStyleRuWhiteBlue : version.contains("White", Qt::CaseInsensitive);
 
     TileLook look;
-    look.unchecked = SkinPixmap(QStringLiteral(":/%1/Image/%2/TabPanel/Unchecked.svg").arg(version, version));
-    look.checked = SkinPixmap(QStringLiteral(":/%1/Image/%2/TabPanel/Checked.svg").arg(version, version));
+    look.unchecked = QStringLiteral(":/%1/Image/%2/TabPanel/Unchecked.svg").arg(version, version);
+    look.checked = QStringLiteral(":/%1/Image/%2/TabPanel/Checked.svg").arg(version, version);
     look.title = light ? kTitleOnLight : theme.GetNeutralFg2NormalColor();
     look.grayTitle = theme.GetNeutralFgDisabledColor();
     look.detail = light ? kDetailOnLight : kDetailOnDark;

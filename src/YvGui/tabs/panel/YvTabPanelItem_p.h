@@ -37,8 +37,9 @@ struct TileLook
     QColor title;
     QColor grayTitle;
     QColor detail;
-    QPixmap unchecked;
-    QPixmap checked;
+    /// The favourite marks, drawn for the device painted on.
+    QString unchecked;
+    QString checked;
     bool gray = false;
     QPoint iconPosition{28, 16};
     QSize smallIcon{20, 20};

@@ -386,11 +386,14 @@ bool TimeAxisWidgetPrivate::ShowsCentre() const
                || (mode.Is(ModeBoxSelect) && !m_core.pointer.pressed));
 }
 
-const QPixmap& TimeAxisWidgetPrivate::SeekIcon()
+const QPixmap& TimeAxisWidgetPrivate::SeekIcon(const QPainter& painter)
 {
     const QString path = QStringLiteral("./Skin/%1/PlaybackUI/seek.svg").arg(GetSkinVersion());
-    if (std::exchange(m_seekIconPath, path) != path)
-        m_seekIcon = LoadPixmap(path, ImageRatio());
+    const qreal ratio = RatioOf(painter);
+    const bool otherPath = std::exchange(m_seekIconPath, path) != path;
+    const bool otherRatio = !qFuzzyCompare(std::exchange(m_seekIconRatio, ratio), ratio);
+    if (otherPath || otherRatio)
+        m_seekIcon = LoadPixmap(path, ratio);
     return m_seekIcon;
 }
 

@@ -122,7 +122,8 @@ protected:
     bool CountsDays() const;
     bool ShowsCentre() const;
     bool ShowsSeekIcon() const { return m_bVelk5 && !m_core.records.segments.empty(); }
-    const QPixmap& SeekIcon();
+    /// The seek button's icon, for the device pixel ratio of \a painter.
+    const QPixmap& SeekIcon(const QPainter& painter);
     QString PointerText() const { return TimeText(m_core.TimeAt(m_core.pointer.position.x())); }
 
     std::vector<std::function<void()>> m_reports;
@@ -135,6 +136,7 @@ private:
     int m_timeHeightWithBand = 0;
     QPointer<QLabel> m_pPlayIndicator;
     QString m_seekIconPath;
+    qreal m_seekIconRatio = 0;
     QPixmap m_seekIcon;
 };
 

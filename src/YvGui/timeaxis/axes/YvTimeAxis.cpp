@@ -242,7 +242,7 @@ void YvTimeAxisPrivate::PaintCentre(OverlayPainter& painter)
     m_calendar.area = util.Between(m_own.calendarIcon.left(), left + width);
 
     if (ShowsSeekIcon())
-        painter.drawPixmap(SeekButton(painter.fontMetrics()), SeekIcon());
+        painter.drawPixmap(SeekButton(painter.fontMetrics()), SeekIcon(painter));
     DrawCentreLine(painter);
 }
 

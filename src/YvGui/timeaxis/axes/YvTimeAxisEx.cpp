@@ -201,7 +201,7 @@ void YvTimeAxisExPrivate::PaintFrame(OverlayPainter& painter, bool)
     PaintMode(painter);
     if (ShowsCentre()) {
         if (ShowsSeekIcon())
-            painter.drawPixmap(SeekButton(m_pAxis->fontMetrics()), SeekIcon());
+            painter.drawPixmap(SeekButton(m_pAxis->fontMetrics()), SeekIcon(painter));
         DrawCentreLine(painter);
     }
     DrawHoverTriangle(painter);

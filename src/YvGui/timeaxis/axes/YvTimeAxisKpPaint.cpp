@@ -303,7 +303,7 @@ void YvTimeAxisKpPrivate::PaintCentre(OverlayPainter& painter)
     painter.setPen(m_calendar.TextColor(m_style));
     painter.drawText(m_calendar.textRect, Qt::AlignCenter, text);
     if (ShowsSeekIcon())
-        drawIcon(textLeft + textWidth + kTimeBoxGap, kSeekButtonSize, SeekIcon());
+        drawIcon(textLeft + textWidth + kTimeBoxGap, kSeekButtonSize, SeekIcon(painter));
 
     painter.DrawLine(centreX, painter.Layout().time, m_style.playIndicatorColor);
 }

@@ -17,9 +17,9 @@ namespace YVGUI {
 
 namespace {
 
-QPixmap ToPixmap(const QVariant& image)
+QPixmap ToPixmap(const QVariant& image, qreal ratio)
 {
-    return image.userType() == QMetaType::QPixmap ? image.value<QPixmap>() : SkinPixmap(image.toString());
+    return image.userType() == QMetaType::QPixmap ? image.value<QPixmap>() : SkinPixmap(image.toString(), ratio);
 }
 
 bool WantsHand(const QModelIndex& index, ItemRole slot)
@@ -74,15 +74,16 @@ QColor StateColor(int colorRole, ItemPixmapValue::StateFlag state)
     return YvStyleConfigMgr::Instance().GetColor(tokens.value(state, tokens.first()));
 }
 
-QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag state, const QColor& color)
+QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag state, const QColor& color, qreal ratio)
 {
     if (const QVariant own = value.value(state); own.isValid())
-        return ToPixmap(own);
+        return ToPixmap(own, ratio);
 
     const QVariant normal = value.value(ItemPixmapValue::Normal);
     const QString path = normal.toString();
-    const QPixmap recolored = path.isEmpty() ? QPixmap() : PixmapColorChange(color, path, QStringLiteral("path"));
-    return recolored.isNull() ? ToPixmap(normal) : recolored;
+    const QPixmap recolored =
+        path.isEmpty() ? QPixmap() : PixmapColorChange(color, path, QStringLiteral("path"), ratio);
+    return recolored.isNull() ? ToPixmap(normal, ratio) : recolored;
 }
 
 void DrawSlotFace(QPainter* painter, const QRect& rect, const QColor& border, const QColor& fill, qreal radius)

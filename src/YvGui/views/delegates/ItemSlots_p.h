@@ -39,8 +39,9 @@ ItemPixmapValue::StateFlag SlotState(const QStyleOptionViewItem& option, const Q
 QColor StateColor(int colorRole, ItemPixmapValue::StateFlag state);
 
 /// The image of \a value for \a state, given as a path or a pixmap. Failing that, the normal image,
-/// in \a color if it is an SVG file. Resources are cached, so this may be called while painting.
-QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag state, const QColor& color);
+/// in \a color if it is an SVG file. A path is drawn for the device pixel ratio \a ratio; resources
+/// are cached, so this may be called while painting.
+QPixmap StatePixmap(const ItemPixmapValue& value, ItemPixmapValue::StateFlag state, const QColor& color, qreal ratio);
 
 /// The rounded face of a slot. An invalid \a border leaves the fill without an outline.
 void DrawSlotFace(QPainter* painter, const QRect& rect, const QColor& border, const QColor& fill,

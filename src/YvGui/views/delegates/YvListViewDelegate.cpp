@@ -1,6 +1,7 @@
 #include <YvGui/views/delegates/YvListViewDelegate.h>
 
 #include <YvGui/theme/ColorTables.h>
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/delegates/ItemSlots_p.h>
 
@@ -159,7 +160,7 @@ void YvListViewDelegate::DrawPixmap(QPainter* painter, const QStyleOptionViewIte
 
     const auto images = index.data(role).value<ItemPixmapValue>();
     const QSize iconSize = images.value(ItemPixmapValue::IconSizeKey).toSize();
-    painter->drawPixmap(CenteredIn(slot, iconSize), StatePixmap(images, state, GetColor(state)));
+    painter->drawPixmap(CenteredIn(slot, iconSize), StatePixmap(images, state, GetColor(state), RatioOf(*painter)));
 }
 
 QColor YvListViewDelegate::GetColor(ItemPixmapValue::StateFlag state) const

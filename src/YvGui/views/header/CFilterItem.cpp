@@ -29,7 +29,7 @@ CFilterItem::CFilterItem(QWidget* parent, bool checkable)
 
     m_dragIcon = MakePlainLabel("labDragIcon", root);
     m_dragIcon->setFixedSize(kIconSize);
-    m_dragIcon->setPixmap(SkinPixmap(QStringLiteral(":/Style/FilterItem/drag_icon_n.svg")));
+    ShowSkinPixmap(m_dragIcon, QStringLiteral(":/Style/FilterItem/drag_icon_n.svg"));
 
     m_checkBox = MakeNamed<YvCheckBox>("cbFilter", root);
     m_checkBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -61,7 +61,7 @@ void CFilterItem::SetData(const FilterItem& item, bool showDrag)
     m_text->setText(item.text);
     m_image->setHidden(item.image.isEmpty());
     if (!item.image.isEmpty())
-        m_image->setPixmap(SkinPixmap(item.image));
+        ShowSkinPixmap(m_image, item.image);
 }
 
 bool CFilterItem::IsChecked() const

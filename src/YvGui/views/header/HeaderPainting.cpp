@@ -144,12 +144,13 @@ int YvHeaderViewPrivate::PaintDecorated(QPainter* painter, QStyleOptionHeader op
     }
     style->drawControl(QStyle::CE_HeaderSection, &option, painter, m_header);
 
-    if ((marks.arrows || marks.filter) && rect.width() - margin < LogicalSize(m_infoIcon).width() + kInfoBesideBox)
+    const int infoWidth = LogicalSize(InfoIcon(RatioOf(*painter))).width();
+    if ((marks.arrows || marks.filter) && rect.width() - margin < infoWidth + kInfoBesideBox)
         marks.info = false;
     if (HasCheckBox(item)) {
         DrawCheckItem(painter, item);
     } else if (label.isValid()) {
-        label.adjust(0, 0, -LabelReserve(marks, LogicalSize(m_infoIcon).width()), 0);
+        label.adjust(0, 0, -LabelReserve(marks, infoWidth), 0);
         option.rect = label;
         if (label.isValid())
             style->drawControl(QStyle::CE_HeaderLabel, &option, painter, m_header);
@@ -161,11 +162,12 @@ int YvHeaderViewPrivate::PaintDecorated(QPainter* painter, QStyleOptionHeader op
 
 int YvHeaderViewPrivate::DrawInfoIcon(QPainter* painter, int x, int height, int section) const
 {
-    const QRect icon = AtMidHeight(x + kIconGap, height, LogicalSize(m_infoIcon));
+    const QPixmap pixmap = InfoIcon(RatioOf(*painter));
+    const QRect icon = AtMidHeight(x + kIconGap, height, LogicalSize(pixmap));
     // The write asks for another paint, so it must not be repeated.
     if (Data(section, Roles::HeaderInfoIconRectRole) != icon)
         m_header->model()->setHeaderData(section, Qt::Horizontal, icon, Roles::HeaderInfoIconRectRole);
-    painter->drawPixmap(icon, m_infoIcon);
+    painter->drawPixmap(icon, pixmap);
     return x + icon.width() + kAfterInfoIcon;
 }
 
@@ -200,7 +202,7 @@ void YvHeaderViewPrivate::DrawSettingArea(QPainter* painter) const
         path = m_pressed ? QStringLiteral(":/Style/public/20_general_setting_gm_p.svg")
                          : QStringLiteral(":/Style/public/20_general_setting_gm_h.svg");
     }
-    const QPixmap icon = SkinPixmap(path);
+    const QPixmap icon = SkinPixmap(path, RatioOf(*painter));
     painter->drawPixmap(CenteredIn(area, LogicalSize(icon)), icon);
 }
 
@@ -261,7 +263,7 @@ void YvHeaderView::DrawCustomIcon(int x, QPainter* painter, const QRect& section
         return;
 
     const auto inState = [&](ItemPixmapValue::StateFlag state) {
-        return PixmapColorChange(GetColor(state), icon->path, QStringLiteral("path"));
+        return PixmapColorChange(GetColor(state), icon->path, QStringLiteral("path"), RatioOf(*painter));
     };
     const int left = x + offset;
     QPixmap pixmap = inState(icon->active ? ItemPixmapValue::Pressed : ItemPixmapValue::Normal);

@@ -107,7 +107,10 @@ public:
     BoxedIcon m_ascending;
     BoxedIcon m_descending;
     BoxedIcon m_filterIcon;
-    const QPixmap m_infoIcon = SkinPixmap(QStringLiteral(":/Style/public/20_form_info_gray_n.svg"));
+    static QPixmap InfoIcon(qreal ratio)
+    {
+        return SkinPixmap(QStringLiteral(":/Style/public/20_form_info_gray_n.svg"), ratio);
+    }
     QColor m_borderColor;
 };
 

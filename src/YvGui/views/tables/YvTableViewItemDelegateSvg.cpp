@@ -1,6 +1,7 @@
 #include <YvGui/views/tables/YvTableViewItemDelegateSvg.h>
 
 #include <YvGui/theme/ColorTables.h>
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/delegates/ItemSlots_p.h>
 #include <YvGui/views/tables/CellSlots_p.h>
@@ -122,7 +123,7 @@ void YvTableViewItemDelegateSvg::DrawSlot(QPainter* painter, const QStyleOptionV
 
     const auto images = index.data(role).value<ItemPixmapValue>();
     const QSize iconSize = images.value(ItemPixmapValue::IconSizeKey, kDefaultIconSize).toSize();
-    painter->drawPixmap(CenteredIn(rect, iconSize), StatePixmap(images, state, GetColor(state)));
+    painter->drawPixmap(CenteredIn(rect, iconSize), StatePixmap(images, state, GetColor(state), RatioOf(*painter)));
 }
 
 QColor YvTableViewItemDelegateSvg::GetColor(ItemPixmapValue::StateFlag state) const

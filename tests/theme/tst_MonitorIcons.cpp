@@ -1,0 +1,272 @@
+// Icons on a desktop whose monitors have different scales: each is drawn in the pixels of the
+// monitor that shows it, and drawn anew when its window goes to the other one.
+
+#include "RealInput.h"
+#include "ServerWindows.h"
+#include "TestSupport.h"
+
+#include <YvGui/controls/buttons/YvPushButton.h>
+#include <YvGui/controls/tags/YvSelectableTag.h>
+#include <YvGui/tabs/items/YvCheckBoxItem.h>
+#include <YvGui/theme/SvgRecolor.h>
+#include <YvGui/theme/SvgRecolor_p.h>
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+
+using namespace Test;
+using namespace YVGUI;
+
+namespace {
+
+/// A star and a thin ring: both lose their shape when drawn at twice the size and halved.
+const QByteArray kStar = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                         "<path fill='#1d6fd8' d='M10 1.5l2.6 5.6 6.1.6-4.6 4.1 1.3 6-5.4-3.1-5.4 3.1 1.3-6"
+                         "-4.6-4.1 6.1-.6z'/>"
+                         "<circle cx='10' cy='10' r='8.6' fill='none' stroke='#d8581d' stroke-width='0.7'/>"
+                         "</svg>";
+const QByteArray kBlank = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'/>";
+const QColor kTint(200, 40, 90);
+
+/// What a host or the library shows an SVG file in: a widget, and where the picture stands in it.
+struct Shown
+{
+    QWidget* widget;
+    QPoint at;
+};
+
+/// Puts a widget that shows the SVG at \a path into \a window.
+using MakeShown = std::function<Shown(const QString& path, QWidget& window)>;
+
+/// The picture that a widget shows, as the ratio \a ratio draws it.
+using Expected = std::function<QPixmap(qreal ratio)>;
+
+struct Case
+{
+    MakeShown make;
+    Expected expected;
+};
+
+QPixmap OwnColours(qreal ratio)
+{
+    return RenderSvg(kStar, ratio);
+}
+
+QPixmap Tinted(qreal ratio)
+{
+    return RenderSvg(RecolorSvg(kStar, kTint, {"path", "circle"}), ratio);
+}
+
+Case SkinnedButton()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* button = new YvPushButton(&window);
+                button->SetNoChangeBgImageColor(true);
+                button->SetBackgroundImageUrl(QUrl::fromLocalFile(path));
+                button->setFixedSize(32, 32);
+                return Shown{button, {6, 6}};
+            },
+            OwnColours};
+}
+
+Case SelectableTag()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* tag = new YvSelectableTag(&window);
+                tag->setFixedSize(40, 32);
+                tag->SetBackgroundImage(path);
+                return Shown{tag, {10, 6}};
+            },
+            OwnColours};
+}
+
+/// The skin's check box of a graphics scene; the blank twin has an empty scene.
+Case CheckBoxItem()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* view = new QGraphicsView(new QGraphicsScene(0, 0, 32, 32, &window), &window);
+                view->setFrameShape(QFrame::NoFrame);
+                view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                view->setFixedSize(32, 32);
+                if (!path.endsWith("blank.svg")) {
+                    auto* box = new YvCheckBoxItem;
+                    view->scene()->addItem(box);
+                    box->setPos(6, 6);
+                }
+                return Shown{view, {6, 6}};
+            },
+            [](qreal ratio) { return RenderSvg(ReadFile(":Style/public/20_checkbox_off_normal.svg"), ratio); }};
+}
+
+/// A host's label with a recoloured icon, drawn for \a ratio, or by default when it is 0.
+Case HostLabel(std::function<qreal(const QWidget&)> ratio)
+{
+    return {[ratio](const QString& path, QWidget& window) {
+                auto* label = new QLabel(&window);
+                label->setFixedSize(20, 20);
+                const qreal wanted = ratio(*label);
+                label->setPixmap(wanted > 0 ? PixmapColorChange(kTint, path, {"path", "circle"}, wanted)
+                                            : PixmapColorChange(kTint, path, {"path", "circle"}));
+                return Shown{label, {}};
+            },
+            Tinted};
+}
+
+QImage Grab(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+/// How many pixels of \a one and \a other differ by more than rounding in some channel.
+int Differing(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const bool close = std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+                               && std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
+            count += close ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+QRect ServerArea(const QScreen& screen)
+{
+    return {screen.geometry().topLeft(), screen.size() * screen.devicePixelRatio()};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class tst_MonitorIcons : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QString m_star;
+    QString m_blank;
+
+    /// A window on \a screen that holds what \a test shows of the star, and the same with a blank
+    /// picture of the star's size beside it.
+    struct Scene
+    {
+        QWidget window;
+        Shown star{};
+        Shown blank{};
+    };
+
+    void Build(Scene& scene, const Case& test, const QScreen& screen)
+    {
+        scene.window.resize(160, 60);
+        scene.window.move(screen.geometry().center() - QPoint(80, 30));
+        scene.star = test.make(m_star, scene.window);
+        scene.blank = test.make(m_blank, scene.window);
+        scene.blank.widget->move(80, 0);
+        QVERIFY(ShowActive(scene.window));
+        QTRY_COMPARE(scene.window.screen(), &screen);
+    }
+
+    /// How many pixels of the star's widget differ from its blank twin with the star drawn in, for
+    /// the ratio of the screen that the window is on.
+    int Mismatch(Scene& scene, const Case& test)
+    {
+        const qreal ratio = scene.window.windowHandle()->devicePixelRatio();
+        QImage expected = Grab(*scene.blank.widget);
+        {
+            QPainter painter(&expected);
+            painter.drawPixmap(scene.star.at, test.expected(ratio));
+        }
+        const QImage shown = Grab(*scene.star.widget);
+        if (shown.devicePixelRatio() != ratio)
+            return -1;
+        return Differing(shown, expected);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_star = m_folder.filePath("star.svg");
+        m_blank = m_folder.filePath("blank.svg");
+        WriteFile(m_star, kStar);
+        WriteFile(m_blank, kBlank);
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+    }
+
+    void drawsForItsMonitor_data()
+    {
+        QTest::addColumn<Case>("test");
+        QTest::addColumn<int>("monitor");
+
+        const auto ofScreen = [](const QWidget& label) { return label.window()->screen()->devicePixelRatio(); };
+        for (int monitor : {0, 1}) {
+            const QByteArray suffix = monitor == 0 ? ", first monitor" : ", second monitor";
+            QTest::newRow("skinned button" + suffix) << SkinnedButton() << monitor;
+            QTest::newRow("selectable tag" + suffix) << SelectableTag() << monitor;
+            QTest::newRow("check box of a scene" + suffix) << CheckBoxItem() << monitor;
+            QTest::newRow("host's label, its screen's ratio" + suffix) << HostLabel(ofScreen) << monitor;
+        }
+        // With no ratio, an icon is made for the lowest; it then has that monitor's own pixels.
+        QTest::newRow("host's label, no ratio, first monitor") << HostLabel([](const QWidget&) { return 0.0; }) << 0;
+    }
+
+    void drawsForItsMonitor()
+    {
+        QFETCH(Case, test);
+        QFETCH(int, monitor);
+
+        Scene scene;
+        Build(scene, test, *QGuiApplication::screens().at(monitor));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Mismatch(scene, test), 0);
+    }
+
+    // Qt repaints a window that goes to another screen; the pictures that Qt's labels were given
+    // have to be given again.
+    void drawsAnewOnAnotherMonitor_data()
+    {
+        QTest::addColumn<Case>("test");
+        QTest::addColumn<int>("from");
+
+        for (int from : {0, 1}) {
+            const QByteArray suffix = from == 0 ? ", first to second" : ", second to first";
+            QTest::newRow("skinned button" + suffix) << SkinnedButton() << from;
+            QTest::newRow("selectable tag" + suffix) << SelectableTag() << from;
+            QTest::newRow("check box of a scene" + suffix) << CheckBoxItem() << from;
+        }
+    }
+
+    void drawsAnewOnAnotherMonitor()
+    {
+        QFETCH(Case, test);
+        QFETCH(int, from);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+
+        Scene scene;
+        Build(scene, test, *screens.at(from));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Mismatch(scene, test), 0);
+
+        const QScreen& to = *screens.at(1 - from);
+        RealMove(scene.window, ServerArea(to).center() - QPoint(80, 30));
+        QTRY_COMPARE(scene.window.screen(), &to);
+        QTRY_COMPARE(Mismatch(scene, test), 0);
+    }
+};
+
+YVGUI_TEST_MAIN(tst_MonitorIcons)
+
+#include "tst_MonitorIcons.moc"
