@@ -3,6 +3,7 @@
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
