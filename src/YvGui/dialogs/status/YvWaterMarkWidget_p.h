@@ -39,8 +39,6 @@ public:
 
     void SetData(const YvWaterMarkManager::WaterMarkData& data);
 
-    Form CurrentForm() const { return m_form; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
