@@ -1,5 +1,6 @@
 #include "../tests/dialogs/WholeLattice.h"
 #include "Benchmark.h"
+#include "ServerWindows.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -60,15 +61,6 @@ const Registration dirty("dialogs", "Watermark: the whole window against 100 x 1
     return scene.TimeOverlay() / scene.TimeOverlay({900, 500, 100, 100});
 });
 
-/// The size of the native window \a window, as the X server has it.
-QSize NativeSize(const QWindow* window)
-{
-    xcb_connection_t* connection = QX11Info::connection();
-    const auto reply = Xcb::TakeReply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), nullptr));
-    return reply ? QSize(reply->width, reply->height) : QSize();
-}
-
 /// Runs the application's events until the X server has done all that it was asked.
 void Settle()
 {
@@ -84,7 +76,7 @@ void SettleSizes(const QWidgetList& widgets)
 {
     for (QWidget* widget : widgets) {
         const QSize size = widget->size() * widget->devicePixelRatioF();
-        while (!widget->windowHandle()->isExposed() || NativeSize(widget->windowHandle()) != size)
+        while (!widget->windowHandle()->isExposed() || Test::ServerSize(*widget->windowHandle()) != size)
             Settle();
     }
     Settle();

@@ -1,16 +1,19 @@
 #include "TestSupport.h"
+#include "VideoSurface.h"
 #include "WaterMarkOverlay.h"
 #include "WindowStacking.h"
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 #include <YvGui/platform/Compositing_p.h>
+#include <YvGui/platform/LetterWindow_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace Test;
@@ -19,6 +22,7 @@ using namespace YVGUI;
 namespace {
 
 const QColor kWindowColor(0x20, 0xb0, 0xa0);
+const QColor kVideoColor(0x1a, 0x2b, 0x6e);
 
 /// A window of one plain colour, which the watermark covers with an overlay window of its own.
 class Covered : public QWidget
@@ -95,15 +99,21 @@ QString Describe(const Shares& shares)
     return QString("window %1, black %2, other %3").arg(shares.window).arg(shares.black).arg(shares.other);
 }
 
-/// A stand-in for a video surface: a native child window of \a parent in the window's colour.
+/// A video surface in the window's colour, shown over \a geometry of \a parent.
 QWidget* AddVideo(QWidget* parent, const QRect& geometry)
 {
-    auto* video = new Covered;
-    video->setParent(parent, Qt::Widget);
-    video->setAttribute(Qt::WA_NativeWindow);
+    auto* video = new VideoSurface(parent, kWindowColor);
     video->setGeometry(geometry);
     video->show();
     return video;
+}
+
+/// How many of the pixels that the X server shows in \a area, in Qt's coordinates, have the colour of \a mark.
+int MarkPixels(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area)
+{
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    return CountPixels(shown, QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
 }
 
 /// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
@@ -170,22 +180,29 @@ private slots:
             QSKIP("A translucent overlay needs no cut");
 
         QTRY_VERIFY(LettersIn(covered) && LettersIn(covered)->isExposed());
-        QWindow* letters = LettersIn(covered);
+        auto* letters = dynamic_cast<LetterWindow*>(LettersIn(covered));
+        QVERIFY(letters);
         const QRect cut = letters->geometry();
         QVERIFY(cut.width() > covered.width() && cut.height() > covered.height());
+        QCOMPARE(letters->Cuts(), 1);
         const std::optional<QRegion> shape = NativeShape(letters);
         QVERIFY(shape && shape->rectCount() > 1000);
 
-        for (int step = 1; step <= 5; ++step) {
-            covered.resize(covered.size() + QSize(17, 9));
-            QTest::qWait(20);
-        }
+        // Each step once the X server has the window at its size, and the application has heard so.
+        const auto resize = [&](const QSize& size) {
+            covered.resize(size);
+            QTRY_COMPARE(ServerSize(*covered.windowHandle()), size * covered.devicePixelRatioF());
+            QCoreApplication::processEvents();
+        };
+        for (int step = 1; step <= 5; ++step)
+            resize(covered.size() + QSize(17, 9));
         QCOMPARE(LettersIn(covered), letters);
         QCOMPARE(letters->geometry(), cut);
-        QCOMPARE(NativeShape(letters), shape);
+        QCOMPARE(letters->Cuts(), 1);
 
-        covered.resize(cut.size() + QSize(40, 40));
-        QTRY_VERIFY(letters->geometry().width() > covered.width());
+        resize(cut.size() + QSize(40, 40));
+        QCOMPARE(letters->Cuts(), 2);
+        QVERIFY(letters->geometry().width() > covered.width());
         QVERIFY(letters->geometry().height() > covered.height());
         QVERIFY(NativeShape(letters)->boundingRect().width() > shape->boundingRect().width());
     }
@@ -264,6 +281,72 @@ private slots:
         const QRect area(video->mapToGlobal(QPoint()), video->size());
         QTRY_VERIFY2(Shown(area).window > 0.4 && Shown(area).other > 0.05 && Shown(area).black < 0.01,
                      qPrintable(Describe(Shown(area))));
+    }
+
+    void coversVideoBelowAChildWidget_data()
+    {
+        QTest::addColumn<bool>("nativeSiblings");
+        QTest::addColumn<bool>("grandchild");
+        QTest::addColumn<QString>("when");
+
+        for (const bool nativeSiblings : {true, false}) {
+            for (const bool grandchild : {false, true}) {
+                for (const char* when : {"with the window", "once the mark shows", "native once the mark shows"}) {
+                    QTest::addRow("%s, %s %s", nativeSiblings ? "Qt's default" : "no native siblings",
+                                  grandchild ? "grandchild" : "child", when)
+                        << nativeSiblings << grandchild << QString(when);
+                }
+            }
+        }
+    }
+
+    /// Video clients often keep Qt from making the siblings of a native child native, and so the
+    /// overlay; a video below the covered widget lies above all that Qt paints there all the same.
+    void coversVideoBelowAChildWidget()
+    {
+        QFETCH(bool, nativeSiblings);
+        QFETCH(bool, grandchild);
+        QFETCH(QString, when);
+        QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !nativeSiblings);
+        const auto restore =
+            qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+
+        Covered window;
+        auto* registered = new QWidget(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(registered);
+        QWidget* holder = registered;
+        if (grandchild) {
+            holder = new QWidget(registered);
+            holder->setGeometry(20, 20, 400, 260);
+        }
+        const QRect place(20, 20, 240, 160);
+        VideoSurface* video = nullptr;
+        const auto addVideo = [&](bool native) {
+            video = new VideoSurface(holder, kVideoColor, native);
+            video->setGeometry(place);
+            video->show();
+        };
+        if (when == "with the window")
+            addVideo(true);
+        else if (when == "native once the mark shows")
+            addVideo(false);
+        const YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+
+        if (when == "once the mark shows")
+            addVideo(true);
+        else if (when == "native once the mark shows")
+            video->winId();
+        QTRY_VERIFY(video->windowHandle() && video->windowHandle()->isExposed());
+        const QRect area(video->mapToGlobal(QPoint()), video->size());
+        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
+                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
     }
 
     void clicksReachWhatLiesBeneath_data()

@@ -34,6 +34,16 @@ inline QPoint ServerOrigin(const QWidget& window)
     return origin ? QPoint(origin->dst_x, origin->dst_y) : QPoint(-1, -1);
 }
 
+/// The size of the native window of \a window as the X server has it, in its pixels; empty where
+/// the server knows no such window.
+inline QSize ServerSize(const QWindow& window)
+{
+    xcb_connection_t* x = Server();
+    const auto geometry =
+        YVGUI::Xcb::TakeReply(xcb_get_geometry_reply(x, xcb_get_geometry(x, xcb_window_t(window.winId())), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
+}
+
 /// Where the X server has \a window, in Qt's coordinates.
 inline QRect OnServer(const QWidget& window)
 {

@@ -2,7 +2,6 @@
 
 #include <YvGui/platform/Xcb_p.h>
 
-#include <QColor>
 #include <QVector>
 #include <QWindow>
 #include <QX11Info>
@@ -65,41 +64,6 @@ void SetShapeInParts(xcb_connection_t* connection, xcb_window_t window, xcb_shap
     const xcb_xfixes_region_t region = ServerRegion(connection, rectangles);
     xcb_xfixes_set_window_shape_region(connection, window, kind, 0, 0, region);
     xcb_xfixes_destroy_region(connection, region);
-}
-
-/// How the visual \a id describes a pixel, from the server's set-up.
-const xcb_visualtype_t* VisualType(xcb_connection_t* connection, xcb_visualid_t id)
-{
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens)) {
-        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
-                if (visuals.data->visual_id == id)
-                    return visuals.data;
-            }
-        }
-    }
-    return nullptr;
-}
-
-/// \a value, from 0 to 255, scaled to the bits of \a mask and placed in them.
-uint32_t InMask(int value, uint32_t mask)
-{
-    if (!mask)
-        return 0;
-    int shift = 0;
-    while (!(mask & (1u << shift)))
-        ++shift;
-    return uint32_t(value) * (mask >> shift) / 255u << shift;
-}
-
-/// The pixel of \a color in a window of \a depth bits and \a visual: what the depth has beyond
-/// red, green and blue is alpha.
-uint32_t PixelOf(const QColor& color, const xcb_visualtype_t& visual, uint8_t depth)
-{
-    const uint32_t all = depth < 32 ? (1u << depth) - 1 : ~0u;
-    const uint32_t alpha = all & ~(visual.red_mask | visual.green_mask | visual.blue_mask);
-    return InMask(color.red(), visual.red_mask) | InMask(color.green(), visual.green_mask)
-           | InMask(color.blue(), visual.blue_mask) | InMask(color.alpha(), alpha);
 }
 
 } // namespace
@@ -175,29 +139,6 @@ void LetMouseInputThrough(const QWindow* window)
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(window->winId()), 0, 0, 0, nullptr);
     xcb_flush(connection);
-}
-
-bool FillNativeWindow(const QWindow* window, const QColor& color)
-{
-    xcb_connection_t* connection = ShapingConnection(window);
-    if (!connection)
-        return false;
-    const auto id = xcb_window_t(window->winId());
-    const auto attributes =
-        Xcb::TakeReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
-    const auto geometry = Xcb::TakeReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const xcb_visualtype_t* visual = attributes ? VisualType(connection, attributes->visual) : nullptr;
-    if (!visual || !geometry)
-        return false;
-
-    const uint32_t pixel = PixelOf(color, *visual, geometry->depth);
-    const xcb_gcontext_t context = xcb_generate_id(connection);
-    xcb_create_gc(connection, context, id, XCB_GC_FOREGROUND, &pixel);
-    const xcb_rectangle_t whole{0, 0, geometry->width, geometry->height};
-    xcb_poly_fill_rectangle(connection, id, context, 1, &whole);
-    xcb_free_gc(connection, context);
-    xcb_flush(connection);
-    return true;
 }
 
 } // namespace YVGUI

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class QColor;
 class QWindow;
 
 namespace YVGUI {
@@ -33,11 +32,5 @@ std::optional<QRegion> NativeShape(const QWindow* window);
 /// it, as openbox does, copies only those that change while it manages the window. So call this
 /// each time the window has been mapped.
 void LetMouseInputThrough(const QWindow* window);
-
-/// Fills the native window of \a window with \a color in one request, which the X server clips to
-/// the window's shape. Painting a window's background instead takes the server the time of each
-/// exposed rectangle against each of the shape's, which for a shape of tens of thousands of
-/// rectangles is seconds. False, and nothing done, where SetNativeShape() would be.
-bool FillNativeWindow(const QWindow* window, const QColor& color);
 
 } // namespace YVGUI

@@ -23,8 +23,8 @@ namespace YVGUI {
 ///
 /// The overlay of a window is a translucent window of its own, and so needs a compositor. On X11
 /// without one, the letters are laid into the window itself, and into the window that follows a
-/// dialog, in the watermark's colour without its opacity. So are they over a widget that has native
-/// siblings, such as video surfaces, which they cover too.
+/// dialog, in the watermark's colour without its opacity. So are they over a widget that holds a
+/// native window at any depth, such as a video surface, which they cover too.
 class YVGUI_EXPORT YvWaterMarkManager : public QObject
 {
     Q_OBJECT

@@ -1,17 +1,14 @@
 #include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 
 #include <YvGui/common/TranslucentWindow_p.h>
+#include <YvGui/dialogs/status/WaterMarkTiles_p.h>
+#include <YvGui/platform/LetterWindow_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 
-#include <QBitmap>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-
-#include <cmath>
-#include <optional>
-#include <tuple>
 
 Q_DECLARE_METATYPE(QPointer<QWidget>)
 
@@ -20,6 +17,7 @@ namespace YVGUI {
 namespace {
 
 using Mark = YvWaterMarkManager::WaterMarkData;
+using Form = YvWaterMarkWidget::Form;
 
 /// The property of a covered window that holds the window that follows it.
 constexpr char kFollowerProperty[] = "_yv_waterMarkFollower";
@@ -27,161 +25,49 @@ constexpr char kFollowerProperty[] = "_yv_waterMarkFollower";
 /// How much larger than its window a cut is made, so that the window can grow a while within it.
 constexpr qreal kGrowthRoom = 1.5;
 
-/// Copies of a block in rows and columns that run on in every direction from \a origin.
-struct Lattice
+/// Whether a widget below \a widget, within its window and other than \a overlay, has a native
+/// window, or is to have one once it is shown.
+bool HoldsNativeWindow(const QWidget* widget, const QWidget* overlay)
 {
-    QPointF origin;
-    QSizeF block;
-    QSizeF step;
-};
-
-/// The cells of \a lattice that meet \a area once \a turn has been applied to them.
-QVector<QRectF> CellsMeeting(const Lattice& lattice, const QTransform& turn, const QRectF& area)
-{
-    QVector<QRectF> cells;
-    if (lattice.block.isEmpty() || lattice.step.isEmpty())
-        return cells;
-
-    const QRectF bounds = turn.inverted().mapRect(area);
-    const auto first = [](qreal origin, qreal step, qreal from) {
-        return origin + std::ceil((from - origin) / step) * step;
-    };
-    const qreal left = first(lattice.origin.x(), lattice.step.width(), bounds.left() - lattice.block.width());
-    const qreal top = first(lattice.origin.y(), lattice.step.height(), bounds.top() - lattice.block.height());
-    for (qreal x = left; x < bounds.right(); x += lattice.step.width()) {
-        for (qreal y = top; y < bounds.bottom(); y += lattice.step.height()) {
-            const QRectF cell({x, y}, lattice.block);
-            if (turn.mapRect(cell).intersects(area))
-                cells << cell;
-        }
+    const QObjectList& children = widget->children();
+    for (const QObject* object : children) {
+        const auto* child = qobject_cast<const QWidget*>(object);
+        if (!child || child == overlay || child->isWindow())
+            continue;
+        if (child->internalWinId() || child->testAttribute(Qt::WA_NativeWindow) || HoldsNativeWindow(child, overlay))
+            return true;
     }
-    return cells;
+    return false;
 }
 
-QSizeF BlockSize(const QString& text, const QFontMetrics& metrics)
+/// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
+///
+/// Over a window the overlay is a window too, so that it also covers the window's native children,
+/// such as video, unless a translucent window would show black there, for want of a compositor on
+/// X11. A child widget's overlay is a child widget, unless a native window lies below the covered
+/// widget, which would hide all that Qt paints there, the overlay too; or Qt has made the overlay
+/// native, as it makes the siblings of a native child, and it would show the backing store's pixels
+/// behind its letters, or none at all once it is translucent. In those cases the letters are laid
+/// into the native window of what the overlay covers, where the platform can cut one.
+Form FormFor(const YvWaterMarkWidget& overlay, const Mark& mark)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines)
-        width = qMax(width, metrics.horizontalAdvance(line));
-    return QSize(width, metrics.height() * lines.size());
+    const QWidget* covered = overlay.parentWidget();
+    if (!mark.bEnable || covered->isHidden() || covered->isMinimized())
+        return Form::None;
+    if (!LetterWindow::Available())
+        return covered->isWindow() ? Form::Window : Form::Painted;
+    if (covered->isWindow())
+        return ShowsTranslucentWindows() ? Form::Window : Form::Letters;
+    const bool native = overlay.testAttribute(Qt::WA_NativeWindow) || HoldsNativeWindow(covered, &overlay);
+    return native ? Form::Letters : Form::Painted;
 }
 
-bool Shows(const Mark& mark)
+QColor ColorOf(const Mark& mark)
 {
-    return mark.bEnable && !mark.strText.isEmpty();
-}
-
-QFont FontOf(const Mark& mark)
-{
-    QFont font;
-    if (mark.nFontSize > 0)
-        font.setPixelSize(mark.nFontSize);
-    return font;
-}
-
-/// Draws the tiled text of \a mark where it meets \a area, in the painter's pen, with the lattice's corner at \a
-/// origin.
-void PaintTiles(QPainter& painter, const Mark& mark, const QRect& area, const QPointF& origin)
-{
-    const QFont font = FontOf(mark);
-    const QSizeF block = BlockSize(mark.strText, QFontMetrics(font));
-    const Lattice lattice{origin, block, block + QSizeF(mark.nHSpace, mark.nVSpace)};
-
-    painter.setFont(font);
-    painter.rotate(-qreal(mark.nAngle));
-    const QVector<QRectF> cells = CellsMeeting(lattice, painter.transform(), area);
-    for (const QRectF& cell : cells)
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, mark.strText);
-}
-
-/// What decides the shape of the letters of a cut of \a size at \a ratio device pixels to a pixel.
-auto ShapeKey(const Mark& mark, const QSize& size, qreal ratio)
-{
-    return std::make_tuple(mark.strText, mark.nFontSize, mark.nAngle, mark.nHSpace, mark.nVSpace, FontOf(mark), size,
-                           ratio);
-}
-
-/// The device pixels of the letters of \a mark over \a size, with the lattice's corner at the top
-/// left. The last one is kept: every overlay of a process shows the same watermark, and making
-/// the region takes longer than opening a window.
-QRegion Letters(const Mark& mark, const QSize& size, qreal ratio)
-{
-    static decltype(ShapeKey(mark, size, ratio)) lastKey;
-    static QRegion lastLetters;
-    if (ShapeKey(mark, size, ratio) == lastKey)
-        return lastLetters;
-
-    QBitmap letters(size * ratio);
-    letters.setDevicePixelRatio(ratio);
-    letters.clear();
-    QPainter painter(&letters);
-    painter.setPen(Qt::color1);
-    PaintTiles(painter, mark, QRect({}, size), {});
-    painter.end();
-    lastKey = ShapeKey(mark, size, ratio);
-    lastLetters = QRegion(letters);
-    return lastLetters;
-}
-
-/// Whether \a overlay lays its letters into the native window of what it covers, where X11 can cut
-/// a native window to their shapes: over a window where a translucent window of its own would show
-/// black, and over a child widget where Qt makes the overlay native, as beside any native sibling.
-/// Such a native child would show the backing store's pixels behind the letters, or none at all
-/// once it is translucent, over the siblings beneath it, a video among them.
-bool InsetsLetters(const QWidget* overlay)
-{
-    const QWidget* covered = overlay->parentWidget();
-    if (!HasNativeShapes())
-        return false;
-    return covered->isWindow() ? !ShowsTranslucentWindows() : overlay->testAttribute(Qt::WA_NativeWindow);
+    return {mark.nRed, mark.nGreen, mark.nBlue};
 }
 
 } // namespace
-
-/// The letters of a watermark laid into a window's native window: a native child window cut to
-/// their shapes in device pixels and filled with the watermark's colour, which takes no input.
-class LetterWindow : public QWindow
-{
-public:
-    explicit LetterWindow(QWindow* parent)
-        : QWindow(parent)
-    {
-        setObjectName(QStringLiteral("yvWaterMarkLetters"));
-        setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-    }
-
-    /// Shows the letters of \a mark over \a area of the parent, the lattice's corner at its top left.
-    void Lay(const Mark& mark, const QRect& area, qreal ratio)
-    {
-        const QColor color(mark.nRed, mark.nGreen, mark.nBlue);
-        if (geometry() != area)
-            setGeometry(area);
-        create();
-        const auto cut = ShapeKey(mark, area.size(), ratio);
-        if (!m_cut || *m_cut != cut) {
-            SetNativeShape(this, Letters(mark, area.size(), ratio));
-            m_cut = cut;
-        }
-        if (color != m_color && isExposed())
-            FillNativeWindow(this, color);
-        m_color = color;
-        show();
-        // A native child that Qt made since, such as a video surface, lies above the letters.
-        raise();
-    }
-
-protected:
-    void exposeEvent(QExposeEvent*) override
-    {
-        if (isExposed())
-            FillNativeWindow(this, m_color);
-    }
-
-private:
-    std::optional<decltype(ShapeKey({}, {}, 1))> m_cut;
-    QColor m_color;
-};
 
 YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data)
     : QWidget(parent)
@@ -190,10 +76,15 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    FollowWindowType();
-    FollowFollower();
-    FollowVisibility();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    MakeTranslucent(this);
+    m_formCheck.setSingleShot(true);
+    m_formCheck.setInterval(0);
+    connect(&m_formCheck, &QTimer::timeout, this, &YvWaterMarkWidget::CheckForm);
     parent->installEventFilter(this);
+    WatchBelow(parent);
+    WatchFollower();
+    TakeForm();
 }
 
 YvWaterMarkWidget::~YvWaterMarkWidget()
@@ -206,51 +97,84 @@ YvWaterMarkWidget::~YvWaterMarkWidget()
 void YvWaterMarkWidget::SetData(const YvWaterMarkManager::WaterMarkData& data)
 {
     m_data = data;
-    FollowVisibility();
-    if (m_shown)
+    TakeForm();
+    if (m_form != Form::None)
         parentWidget()->window()->raise();
     update();
 }
 
 bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
     // A window manager that frames the overlay window lets input through the frame only once it
     // is told again, after it has taken the window on.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
-        && !std::exchange(m_inputLetThrough, true))
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
         LetMouseInputThrough(windowHandle());
-    // Qt makes a native child of a covered window, such as a video surface, above the letters.
-    if (event->type() == QEvent::ChildAdded && m_inset && qobject_cast<QWindow*>(watched)
-        && static_cast<QChildEvent*>(event)->child()->isWindowType())
-        QMetaObject::invokeMethod(this, &YvWaterMarkWidget::LayLetters, Qt::QueuedConnection);
-
-    if (watched == m_follower && m_follower) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-            FollowLift();
-            [[fallthrough]];
-        case QEvent::Move:
-        case QEvent::Resize:
-            LayLetters();
-            break;
-        default:
-            break;
-        }
-        return false;
+    } else if (watched->isWindowType()) {
+        // Qt makes a native child of a window that holds letters, such as a video surface, above them.
+        if (type == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWindowType())
+            m_formCheck.start();
+    } else if (watched == m_follower && m_follower) {
+        OnFollowerEvent(type);
+    } else {
+        OnEventBelow(event);
+        if (watched == parent())
+            OnCoveredEvent(type);
     }
-    if (watched != parent())
-        return false;
+    return false;
+}
 
+void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        LiftItselfUnlessFollowed();
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+        LayLetters();
+        break;
+    default:
+        break;
+    }
+}
+
+void YvWaterMarkWidget::OnEventBelow(QEvent* event)
+{
     switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            if (child != this && !child->isWindow()) {
+                child->installEventFilter(this);
+                if (event->type() == QEvent::ChildAdded)
+                    WatchBelow(child);
+            }
+        }
+        m_formCheck.start();
+        break;
+    case QEvent::ChildRemoved:
+    case QEvent::WinIdChange:
+        m_formCheck.start();
+        break;
+    default:
+        break;
+    }
+}
+
+void YvWaterMarkWidget::OnCoveredEvent(QEvent::Type type)
+{
+    switch (type) {
     case QEvent::Show:
     case QEvent::ShowToParent:
     case QEvent::WindowStateChange:
-        FollowVisibility();
+        TakeForm();
         break;
     case QEvent::Hide:
     case QEvent::HideToParent:
-        m_shown = false;
+        m_form = Form::None;
         hide();
         HideLetters();
         break;
@@ -261,24 +185,23 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return false;
 }
 
 bool YvWaterMarkWidget::event(QEvent* event)
 {
     // Qt has made the overlay native, because a sibling is.
-    if (event->type() == QEvent::WinIdChange && !m_inset && !isWindow())
-        QMetaObject::invokeMethod(this, &YvWaterMarkWidget::FollowVisibility, Qt::QueuedConnection);
+    if (event->type() == QEvent::WinIdChange && !isWindow())
+        m_formCheck.start();
     return QWidget::event(event);
 }
 
 void YvWaterMarkWidget::paintEvent(QPaintEvent* event)
 {
-    if (!Shows(m_data))
+    if (!m_data.bEnable || m_data.strText.isEmpty())
         return;
 
     QPainter painter(this);
-    painter.setPen(QColor(m_data.nRed, m_data.nGreen, m_data.nBlue));
+    painter.setPen(ColorOf(m_data));
     painter.setOpacity(m_data.nOpacity / 100.0);
     PaintTiles(painter, m_data, event->rect(), QPointF(-width(), -height()));
 }
@@ -287,13 +210,67 @@ void YvWaterMarkWidget::showEvent(QShowEvent*)
 {
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
-    FollowLift();
+    LiftItselfUnlessFollowed();
 }
 
 void YvWaterMarkWidget::hideEvent(QHideEvent*)
 {
-    m_inputLetThrough = false;
-    FollowLift();
+    LiftItselfUnlessFollowed();
+}
+
+void YvWaterMarkWidget::TakeForm()
+{
+    const Form form = FormFor(*this, m_data);
+    // A host may embed a dialog after that has registered as a window.
+    if (form != Form::None && isWindow() != (form == Form::Window)) {
+        if (form == Form::Window) {
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                           | Qt::WindowTransparentForInput);
+        } else {
+            setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+        }
+        MakeTranslucent(this);
+    }
+    m_form = form;
+    if (form == Form::Painted || form == Form::Window) {
+        HideLetters();
+        FollowGeometry();
+        show();
+        raise();
+    } else {
+        // With letters, the overlay stays hidden, so that it never becomes a native window of its
+        // own, as Qt makes every sibling of a native child.
+        hide();
+        LayLetters();
+    }
+}
+
+void YvWaterMarkWidget::CheckForm()
+{
+    if (FormFor(*this, m_data) != m_form)
+        TakeForm();
+    else
+        LayLetters();
+}
+
+void YvWaterMarkWidget::FollowGeometry()
+{
+    if (m_form == Form::Letters)
+        LayLetters();
+    else
+        setGeometry(isWindow() ? parentWidget()->geometry() : parentWidget()->rect());
+}
+
+void YvWaterMarkWidget::WatchBelow(QWidget* widget)
+{
+    const QObjectList& children = widget->children();
+    for (QObject* object : children) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && child != this && !child->isWindow()) {
+            child->installEventFilter(this);
+            WatchBelow(child);
+        }
+    }
 }
 
 QSize YvWaterMarkWidget::CutSize() const
@@ -307,19 +284,20 @@ QSize YvWaterMarkWidget::CutSize() const
 
 void YvWaterMarkWidget::LayLetters()
 {
-    if (!m_inset || !m_shown || !Shows(m_data)) {
+    if (m_form != Form::Letters || m_data.strText.isEmpty()) {
         HideLetters();
         return;
     }
     // The cut is made anew only once the window has outgrown it.
-    const QSize size = parentWidget()->size();
-    if (m_cutSize.expandedTo(size) != m_cutSize)
-        m_cutSize = CutSize();
-    LayLettersInto(m_letters, parentWidget());
-    LayLettersInto(m_followerLetters, Follower());
+    const QSize laid = m_letters ? m_letters->size() : QSize();
+    const QSize cut = laid.expandedTo(parentWidget()->size()) == laid ? laid : CutSize();
+    const QRegion shape = LetterPixels(m_data, cut, devicePixelRatioF());
+    LayLettersInto(m_letters, parentWidget(), cut, shape);
+    LayLettersInto(m_followerLetters, Follower(), cut, shape);
 }
 
-void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered)
+void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut,
+                                       const QRegion& shape)
 {
     // A child that Qt made the overlay native beside is native itself, or is about to be.
     if (covered && covered->isVisible() && !covered->isWindow())
@@ -337,7 +315,7 @@ void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget*
     }
     // The lattice runs on from the covered window's top left into the window that follows it.
     const QPoint corner = covered->mapFromGlobal(parentWidget()->mapToGlobal(QPoint()));
-    letters->Lay(m_data, QRect(corner, m_cutSize), devicePixelRatioF());
+    letters->Lay(QRect(corner, cut), shape, ColorOf(m_data));
 }
 
 void YvWaterMarkWidget::HideLetters()
@@ -348,54 +326,12 @@ void YvWaterMarkWidget::HideLetters()
     }
 }
 
-void YvWaterMarkWidget::FollowWindowType()
-{
-    const QWidget* covered = parentWidget();
-    m_inset = InsetsLetters(this);
-    // Over a window the overlay is a window too, so that it also covers native children such as video.
-    if (covered->isWindow() && !m_inset) {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                       | Qt::WindowTransparentForInput);
-    } else {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    }
-    MakeTranslucent(this);
-}
-
-void YvWaterMarkWidget::FollowGeometry()
-{
-    if (m_inset)
-        LayLetters();
-    else
-        setGeometry(isWindow() ? parentWidget()->geometry() : parentWidget()->rect());
-}
-
-void YvWaterMarkWidget::FollowVisibility()
-{
-    const QWidget* covered = parentWidget();
-    m_shown = m_data.bEnable && !covered->isHidden() && !covered->isMinimized();
-    // A host may embed a dialog after that has registered as a window, or give a child a native
-    // sibling.
-    if (m_shown && (m_inset != InsetsLetters(this) || (!m_inset && isWindow() != covered->isWindow())))
-        FollowWindowType();
-    if (!m_shown || m_inset) {
-        // Inset, the overlay stays hidden, so that it never becomes a native window of its own,
-        // as Qt makes every sibling of a native child.
-        hide();
-        LayLetters();
-        return;
-    }
-    FollowGeometry();
-    show();
-    raise();
-}
-
 QWidget* YvWaterMarkWidget::Follower() const
 {
     return parentWidget()->property(kFollowerProperty).value<QPointer<QWidget>>();
 }
 
-void YvWaterMarkWidget::FollowFollower()
+void YvWaterMarkWidget::WatchFollower()
 {
     QWidget* follower = Follower();
     if (follower != m_follower) {
@@ -405,11 +341,11 @@ void YvWaterMarkWidget::FollowFollower()
         if (follower)
             follower->installEventFilter(this);
     }
-    FollowLift();
+    LiftItselfUnlessFollowed();
     LayLetters();
 }
 
-void YvWaterMarkWidget::FollowLift()
+void YvWaterMarkWidget::LiftItselfUnlessFollowed()
 {
     const bool followerLifts = m_follower && m_follower->isVisible();
     m_lift.SetWatching(isVisible() && isWindow() && !followerLifts);
@@ -431,7 +367,7 @@ void SetWaterMarkFollower(QWidget* window, QWidget* follower)
     window->setProperty(kFollowerProperty, QVariant::fromValue(QPointer<QWidget>(follower)));
     const auto overlays = window->findChildren<YvWaterMarkWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (YvWaterMarkWidget* overlay : overlays)
-        overlay->FollowFollower();
+        overlay->WatchFollower();
 }
 
 } // namespace YVGUI

@@ -3,32 +3,37 @@
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace YVGUI {
 
 class LetterWindow;
 
-/// The overlay that shows the watermark over its parent. It takes one of three forms:
-/// - over a child widget, a child widget that paints the tiled text;
-/// - over a window, where windows can be translucent, a translucent window of its own that paints
-///   the text and that it keeps above that window;
-/// - on X11, over a window without a compositing manager, where a translucent window would be
-///   black, and over a child widget with native siblings, where Qt would make the overlay native
-///   too: a hidden child widget that lays the letters into the native window of what it covers and
-///   of the window that follows it, as native child windows cut to their shapes and filled with the
-///   watermark's colour, without its opacity. The X server clips those to their windows, so they
-///   need no change while the window moves or resizes within them, and they lie above the native
-///   children of those windows, such as video.
-///
-/// In every form the X server passes the mouse input on it to what lies beneath, and it never
-/// takes the keyboard.
+/// The overlay that shows the watermark over its parent, the covered widget, in the Form that
+/// FormFor(), in YvWaterMarkWidget.cpp, chooses. In every form the X server passes the mouse input on it to what lies
+/// beneath, and it never takes the keyboard.
 class YvWaterMarkWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Form {
+        /// Nothing shows: the watermark is off, or the covered widget is hidden or minimised.
+        None,
+        /// The overlay is a child widget that paints the tiled text over the covered child widget.
+        Painted,
+        /// The overlay is a translucent window of its own that paints the text and that it keeps
+        /// above the covered window.
+        Window,
+        /// The overlay stays hidden, and LetterWindow children of the native windows of the covered
+        /// widget and of the window that follows it show the letters, in the watermark's colour
+        /// without its opacity, above the native children of those windows, such as video.
+        Letters,
+    };
+
     YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterMarkData data);
     ~YvWaterMarkWidget() override;
 
@@ -44,15 +49,28 @@ protected:
 private:
     friend void SetWaterMarkFollower(QWidget* window, QWidget* follower);
 
-    void FollowWindowType();
+    /// Shows the watermark in the form that FormFor() gives now.
+    void TakeForm();
+    /// Takes the form anew if it has changed, and otherwise lays the letters again above what
+    /// has come beneath them.
+    void CheckForm();
+    void OnCoveredEvent(QEvent::Type type);
     void FollowGeometry();
-    void FollowVisibility();
-    void FollowFollower();
-    void FollowLift();
+    void OnFollowerEvent(QEvent::Type type);
+    /// Watches the widgets that \a event adds below the covered widget, and checks the form again
+    /// when a widget there comes, goes or gets a native window.
+    void OnEventBelow(QEvent* event);
+    /// Watches \a widget and the widgets below it within its window, in which a native window
+    /// may be made.
+    void WatchBelow(QWidget* widget);
+    /// Watches the window that follows the covered one now, if any.
+    void WatchFollower();
+    /// Lets the overlay window keep itself above the covered window, except while a follow widget
+    /// shows: the dialog then lifts both, the overlay last.
+    void LiftItselfUnlessFollowed();
     QWidget* Follower() const;
-    /// Lays the letters into the windows that the overlay covers, in its inset form.
     void LayLetters();
-    void LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered);
+    void LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut, const QRegion& shape);
     void HideLetters();
     /// The size of the letters' cut: more than the covered window's, so that it can grow a while
     /// within it, but not more than it can take on its desktop.
@@ -60,17 +78,15 @@ private:
 
     YvWaterMarkManager::WaterMarkData m_data;
     FollowerLift m_lift;
-    bool m_inputLetThrough = false;
-    bool m_inset = false;
-    /// Whether the watermark shows: it is enabled and the covered widget is shown.
-    bool m_shown = false;
-    QSize m_cutSize;
+    Form m_form = Form::None;
+    /// Gathers the changes below the covered widget into one CheckForm().
+    QTimer m_formCheck;
     QPointer<QWidget> m_follower;
     QPointer<LetterWindow> m_letters;
     QPointer<LetterWindow> m_followerLetters;
 };
 
-/// The overlay windows laid over \a widget, lowest first; none where the overlay is inset.
+/// The overlay windows laid over \a widget, lowest first; none where the overlay takes another form.
 QWidgetList WaterMarksOver(const QWidget* widget);
 
 /// \a follower, a window that \a window keeps above itself over part of it, carries the watermark
