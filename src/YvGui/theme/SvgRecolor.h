@@ -44,7 +44,8 @@ YVGUI_EXPORT QPixmap PixmapColorChange(const QColor& color, const QString& svgPa
 /// Null if the table has no such entry.
 YVGUI_EXPORT QPixmap GetConvertPixmap(int role, int state, const QString& svgPath, qreal ratio);
 
-/// \overload Drawn for the lowest device pixel ratio of the application's screens.
+/// \overload
+/// Drawn for the lowest device pixel ratio of the application's screens.
 YVGUI_EXPORT QPixmap GetConvertPixmap(int role, int state, const QString& svgPath);
 
 } // namespace YVGUI
