@@ -29,6 +29,9 @@ QListWidget#galleryPages::item:hover { background: @neutral-overlay-hover@; }
 QListWidget#galleryPages::item:selected { color: @brand-fg-1-normal@; background: @brand-bg-2-normal@; }
 QListWidget#galleryPages::item:disabled { color: @neutral-fg-5-normal@; background: transparent; }
 #galleryScroller { background: transparent; border: none; }
+/* The arrow keys pan the picture. */
+QScrollArea#zoomedPicture { border: 1px solid transparent; }
+QScrollArea#zoomedPicture:focus { border-color: @neutral-focus-1@; }
 #galleryTitle { color: @neutral-fg-1-normal@; font-size: @font-title-l@; font-weight: 600; }
 #gallerySummary, #rowCaption { color: @neutral-fg-3-normal@; }
 #galleryStatus {

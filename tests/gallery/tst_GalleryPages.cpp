@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 
 using namespace Gallery;
 using namespace Test;
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int kQuietMs = 300;
 constexpr int kDefaultEvents = 300;
+constexpr int kTabStops = 20;
+/// More presses of Tab than any stop takes to walk its own parts, such as the fields of a date.
+constexpr int kTrapPresses = 100;
+constexpr int kFrameMs = 20;
+constexpr int kMostFrames = 25;
 
 std::unique_ptr<Page> OpenPage()
 {
@@ -68,6 +74,32 @@ private:
     const Page& m_page;
     QStringList m_painters;
 };
+
+/// What \a page shows, with its animated widgets blanked out.
+QImage Picture(Page& page)
+{
+    QImage picture = page.grab().toImage();
+    QPainter painter(&picture);
+    for (const QWidget* animated : page.AnimatedWidgets()) {
+        if (animated && animated->isVisible())
+            painter.fillRect(QRect(animated->mapTo(&page, QPoint()), animated->size()), Qt::black);
+    }
+    return picture;
+}
+
+/// What \a page shows once whatever the last key started has come to rest.
+QImage StillPicture(Page& page)
+{
+    QImage last = Picture(page);
+    for (int frames = 0; frames < kMostFrames; ++frames) {
+        QTest::qWait(kFrameMs);
+        QImage next = Picture(page);
+        if (next == last)
+            break;
+        last = std::move(next);
+    }
+    return last;
+}
 
 } // namespace
 
@@ -132,7 +164,78 @@ private slots:
         QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join("; ")));
     }
 
+    /// Each stop that Tab reaches shows that it holds the focus, and Tab moves on from it.
+    void everyTabStopShowsItsFocus()
+    {
+        if (StyleType() == YVGUI::GuiStyleNoSkin)
+            QSKIP("Without a skin there is no focus look.");
+        const auto page = OpenPage();
+        // Showing the page gave its first stop the focus, but not by the keys.
+        if (QWidget* first = QApplication::focusWidget())
+            first->clearFocus();
+        QStringList faults;
+        QSet<const QWidget*> silent;
+        for (int stops = 0; stops < kTabStops; ++stops) {
+            QWidget* from = QApplication::focusWidget();
+            QWidget* stop = NextTabStop(from ? from : page.get());
+            if (!stop)
+                break;
+            if (stop == from) {
+                if (TabStops(*page) > 1)
+                    faults << "keeps the focus: " + Describe(*stop);
+                break;
+            }
+            // An animated widget is blanked out of the pictures, so its focus cannot be seen in them.
+            if (InsideAnimated(*page, *stop))
+                continue;
+            const QImage focused = StillPicture(*page);
+            stop->clearFocus();
+            const QImage unfocused = StillPicture(*page);
+            if (unfocused == focused && !silent.contains(stop)) {
+                silent.insert(stop);
+                faults << "shows nothing: " + Describe(*stop);
+            }
+            stop->setFocus(Qt::TabFocusReason);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
 private:
+    /// Presses Tab in \a widget until the focus leaves it, or it has kept it too long. The widget that has
+    /// the focus then.
+    static QWidget* NextTabStop(QWidget* widget)
+    {
+        for (int presses = 0; presses < kTrapPresses; ++presses) {
+            QTest::keyClick(widget, Qt::Key_Tab);
+            if (QApplication::focusWidget() != widget)
+                break;
+        }
+        return QApplication::focusWidget();
+    }
+
+    /// The widgets that Tab gives the focus to; one that hands its focus on counts as the one it hands it to.
+    static int TabStops(QWidget& window)
+    {
+        QSet<const QWidget*> stops;
+        for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+            const QWidget* target = widget;
+            while (target->focusProxy())
+                target = target->focusProxy();
+            if ((target->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) && widget->isEnabled())
+                stops.insert(target);
+        }
+        return stops.size();
+    }
+
+    static bool InsideAnimated(const Page& page, const QWidget& widget)
+    {
+        for (const QWidget* animated : page.AnimatedWidgets()) {
+            if (animated && (animated == &widget || animated->isAncestorOf(&widget)))
+                return true;
+        }
+        return false;
+    }
+
     static bool SameRow(const QWidget& one, const QWidget& other)
     {
         const int gap = qAbs(one.geometry().center().y() - other.geometry().center().y());

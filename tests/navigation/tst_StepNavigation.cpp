@@ -54,6 +54,45 @@ private slots:
         QCOMPARE(clicks, QList<QVariantList>({{2}, {1}, {0}}));
     }
 
+    /// A step's number is its one stop for the keys, and only where a click on it does something.
+    void theKeysStopAtEachStepThatAClickChooses()
+    {
+        QWidget window;
+        auto* before = new QPushButton("Before", &window);
+        auto* row = new YvStepNavigation(&window);
+        row->move(0, 40);
+        row->CreateStepButton({"Find", "Sign in"});
+        Test::Show(window);
+        const auto focused = [&] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        };
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        auto* number = QApplication::focusWidget();
+        QCOMPARE(focused(), "btnSteps");
+        QCOMPARE(number->property("TabType").toString(), "True");
+        QSignalSpy clicks(row, &YvStepNavigation::SignalStepButtonClicked);
+        QTest::keyClick(number, Qt::Key_Space);
+        QCOMPARE(clicks, QList<QVariantList>({{0}}));
+        QTest::keyClick(number, Qt::Key_Tab);
+        QCOMPARE(focused(), "btnSteps");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), before);
+
+        row->SetButtonResponseClicked(false);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), before);
+        row->CreateStepButton({"Export"});
+        Test::FlushDeletes();
+        QTRY_VERIFY(Child(*row, "btnSteps")->isVisible());
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), before);
+        row->SetButtonResponseClicked(true);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(focused(), "btnSteps");
+    }
+
     void stepsCanBeReplacedFromAClick()
     {
         YvStepNavigation row;

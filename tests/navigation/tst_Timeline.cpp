@@ -110,6 +110,25 @@ private slots:
         QCOMPARE(Titles(timeline), "");
     }
 
+    void takesTheFocusWhileItHasMoreThanItShows()
+    {
+        YvTimeline timeline;
+        timeline.resize(240, 200);
+        Test::Show(timeline);
+        const auto* area = Child(timeline, "scrollArea");
+        timeline.AddTimelineInfo(Event("a"));
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+
+        timeline.SetTimelineInfo({Event("a"), Event("b"), Event("c"), Event("d"), Event("e")});
+        QTRY_COMPARE(area->focusPolicy(), Qt::StrongFocus);
+        timeline.resize(240, 600);
+        QTRY_COMPARE(area->focusPolicy(), Qt::NoFocus);
+        timeline.resize(240, 200);
+        QTRY_COMPARE(area->focusPolicy(), Qt::StrongFocus);
+        timeline.ClearAll();
+        QTRY_COMPARE(area->focusPolicy(), Qt::NoFocus);
+    }
+
     void stopwatchCountsAndResumes()
     {
         QLoggingCategory::setFilterRules("default.debug=false");

@@ -5,6 +5,7 @@
 #include <YvGui/theme/services/HostSettings.h>
 
 #include <QScrollBar>
+#include <QToolButton>
 
 using namespace Test;
 using namespace YVGUI;
@@ -121,6 +122,20 @@ private slots:
         QCOMPARE(counted, QList<QVariantList>({{2}, {1}, {0}}));
         panel.AddTab("New", "N");
         QCOMPARE(panel.Shown(), "N");
+    }
+
+    void theKeysTurnPagesAtTheButtons()
+    {
+        Panel panel("ABCDEFG");
+        auto* next = Child<QToolButton>(panel, "NextBtn");
+        // Showing the window gave the button the focus, but not by the keys.
+        next->clearFocus();
+        QTest::keyClick(&panel, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(next->property("TabType").toString(), "True");
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(panel.Shown(), "<G");
+        QVERIFY(!panel.hasFocus());
     }
 
     void onlyLeftClicksLaunch()

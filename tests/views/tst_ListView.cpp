@@ -92,6 +92,7 @@ private slots:
     void setsCursorAndToolTips();
     void emptyPageFollowsRows();
     void emptyPageIsHostsOwn();
+    void keysPassOverTheListUnderItsEmptyPage();
 };
 
 void tst_ListView::hitsButtons_data()
@@ -243,6 +244,26 @@ void tst_ListView::emptyPageIsHostsOwn()
     f.model.clear();
     f.view.resize(400, 350);
     QVERIFY(!first->isVisible());
+}
+
+void tst_ListView::keysPassOverTheListUnderItsEmptyPage()
+{
+    Fixture f;
+    f.view.setFocusPolicy(Qt::TabFocus);
+    auto* page = new YvEmptyPage(&f.view);
+    f.view.SetEmptyPage(page);
+    QCOMPARE(f.view.focusPolicy(), Qt::TabFocus);
+
+    f.model.removeRow(0);
+    QCOMPARE(f.view.focusPolicy(), Qt::NoFocus);
+    f.model.clear();
+    QCOMPARE(f.view.focusPolicy(), Qt::NoFocus);
+    f.model.appendRow(new QStandardItem("Lobby"));
+    QCOMPARE(f.view.focusPolicy(), Qt::TabFocus);
+
+    f.model.clear();
+    f.view.SetEmptyPage(nullptr);
+    QCOMPARE(f.view.focusPolicy(), Qt::TabFocus);
 }
 
 YVGUI_TEST_MAIN(tst_ListView)

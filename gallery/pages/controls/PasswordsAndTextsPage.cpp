@@ -77,6 +77,7 @@ void AddTexts(Page& page)
     recipients->setTabChangesFocus(true);
     auto* plain = new QPlainTextEdit(&page);
     plain->setPlaceholderText("A plain QPlainTextEdit");
+    plain->setTabChangesFocus(true);
     recipients->setFixedSize(kTextSize);
     plain->setFixedSize(kTextSize);
     section->AddRow("With a rule", {recipients});
@@ -93,6 +94,7 @@ void AddTexts(Page& page)
     report->GetTextEdit()->setPlainText(
         "A van stood at the north gate from 02:10 to 02:25. The patrol found no damage.");
     report->GetTextEdit()->setMinimumSize(160, 56);
+    report->GetTextEdit()->setTabChangesFocus(true);
     report->GetTextEdit()->setMaximumSize(room->size() - QSize(0, 20));
     section->AddRow("Counted, with a grip", {room});
 

@@ -46,6 +46,7 @@ void AddScrollBars(Page& page)
     picture->setFixedSize(kZoomedSize);
 
     auto* area = new QScrollArea(&page);
+    area->setObjectName("zoomedPicture");
     area->setFrameShape(QFrame::NoFrame);
     area->setFixedHeight(kAreaHeight);
     area->setHorizontalScrollBar(new YvHorScrollBar);

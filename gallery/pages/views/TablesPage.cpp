@@ -328,6 +328,8 @@ void AddEvents(Page& page)
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
     table->setFixedHeight(200);
+    // Qt's table would walk its cells with Tab and start again at the first, never letting go.
+    table->setTabKeyNavigation(false);
 
     auto* button = new YvSubPushButton(section);
     button->setText(types.first());

@@ -2,8 +2,12 @@
 
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/theme/TabFocusProperty.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
+#include <QPainter>
+#include <QVariant>
 #include <QWidget>
 
 namespace YVGUI {
@@ -36,6 +40,52 @@ private:
     const OnPress m_onPress;
 };
 
+/// Lies over the whole area, scroll bars and all, and lets the mouse through.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QAbstractScrollArea& area)
+        : QWidget(&area)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        area.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* area = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize)
+            setGeometry(area->rect());
+        else if (event->type() == QEvent::DynamicPropertyChange)
+            Follow(*area);
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const YvStyleConfigMgr& theme = YvStyleConfigMgr::Instance();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(theme.GetNeutralFocus1Color());
+        const qreal radius = theme.GetRadiusM();
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+
+private:
+    void Follow(const QWidget& area)
+    {
+        const bool shown = ShowsTabFocusLook(area);
+        if (shown == isVisible())
+            return;
+        setGeometry(area.rect());
+        setVisible(shown);
+        if (shown)
+            raise();
+    }
+};
+
 } // namespace
 
 void TrackTabFocus(QWidget* widget, OnPress onPress)
@@ -52,6 +102,17 @@ void SetTabFocusLook(QWidget* widget, bool tabFocus)
 {
     SetTabFocusProPerty(widget, tabFocus);
     Repolish(widget);
+}
+
+bool ShowsTabFocusLook(const QWidget& widget)
+{
+    return widget.property("TabType").toString() == QLatin1String("True");
+}
+
+void TrackTabFocusAsRing(QAbstractScrollArea& area)
+{
+    TrackTabFocus(&area, OnPress::KeepLook);
+    new FocusRing(area);
 }
 
 } // namespace YVGUI

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractScrollArea;
 class QFocusEvent;
 class QWidget;
 
@@ -17,5 +18,12 @@ bool IsTabFocus(const QFocusEvent& event);
 
 /// Switches the focus look by hand, for a widget that shows the focus of another.
 void SetTabFocusLook(QWidget* widget, bool tabFocus);
+
+/// Whether \a widget shows the focus look now, for a widget that paints it itself.
+bool ShowsTabFocusLook(const QWidget& widget);
+
+/// Tracks the focus look of \a area, a mouse press keeping it, and shows it as a ring drawn over the area's
+/// edge. A border from the sheet would take its room from the viewport, and so change what the area shows.
+void TrackTabFocusAsRing(QAbstractScrollArea& area);
 
 } // namespace YVGUI

@@ -81,6 +81,8 @@ void TimeCalendarForm::AddHourButtons(QLayout* column, QWidget* filter)
     for (int hour = 0; hour < kHours; ++hour) {
         auto* button = MakeNamed<QPushButton>(kHourButtonName, QString::asprintf("%02d", hour), hourButtonRow);
         button->setFixedSize(kHourButtonSize, kHourButtonSize);
+        // Only a double click picks an hour, which the keys cannot give.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setProperty(kHourButtonProperty, hour);
         button->installEventFilter(filter);
         grid->addWidget(button, hour / kHoursPerRow, hour % kHoursPerRow);

@@ -1,5 +1,6 @@
 #include <YvGui/controls/edits/YvTextBrowser.h>
 
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 
 namespace YVGUI {
@@ -9,6 +10,7 @@ YvTextBrowser::YvTextBrowser(QWidget* parent)
 {
     InstallScrollBars(this);
     ensurePolished();
+    TrackTabFocus(this, OnPress::KeepLook);
 }
 
 } // namespace YVGUI

@@ -1,5 +1,6 @@
 #include <YvGui/controls/sliders/YvPlaySlider.h>
 
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/sliders/SliderGeometry_p.h>
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@ namespace YVGUI {
 YvPlaySlider::YvPlaySlider(QWidget* parent)
     : QSlider(parent)
 {
+    TrackTabFocus(this);
 }
 
 void YvPlaySlider::SetSliderValue(unsigned int value, bool emitMoved)

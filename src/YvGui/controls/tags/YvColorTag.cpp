@@ -1,6 +1,7 @@
 #include <YvGui/controls/tags/YvColorTag.h>
 
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/tags/TagParts_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -34,6 +35,7 @@ YvColorTag::YvColorTag(QWidget* parent)
 {
     setCheckable(true);
     installEventFilter(this);
+    TrackTabFocus(this);
 }
 
 YvColorTag::YvColorTag(const QString& color, const QString& text, QWidget* parent)
@@ -88,7 +90,11 @@ void YvColorTag::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     if (m_d->m_white)
         painter.drawRoundedRect(swatch - kPenInset, kRadius, kRadius);
-    if (isChecked() || m_d->m_hovered)
+    // The swatch paints over the skin's own focus look, so the ring shows the focus instead.
+    const bool focusLook = ShowsTabFocusLook(*this);
+    if (focusLook)
+        painter.setPen(YvStyleConfigMgr::Instance().GetNeutralFocus1Color());
+    if (isChecked() || m_d->m_hovered || focusLook)
         painter.drawRoundedRect(rect() - kPenInset, kRadius, kRadius);
 
     if (isChecked()) {

@@ -1,6 +1,7 @@
 #include <YvGui/controls/tags/YvIconTag.h>
 
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
 
 #include <QMetaEnum>
@@ -17,11 +18,13 @@ YvIconTag::YvIconTag(const QString& text, QWidget* parent)
 {
     setCheckable(true);
     setToolTip(PlainToolTip(text));
+    TrackTabFocus(this);
 }
 
 YvIconTag::YvIconTag(const QIcon& icon, const QString& text, QWidget* parent)
     : QPushButton(icon, DoubleAmpersands(text), parent)
 {
+    TrackTabFocus(this);
 }
 
 void YvIconTag::SetLabelType(TagType_e type)

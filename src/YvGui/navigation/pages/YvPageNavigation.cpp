@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 #include <YvGui/navigation/pages/AnchorMarker_p.h>
@@ -95,6 +96,8 @@ YvPageNavigationPrivate::YvPageNavigationPrivate(QWidget* owner)
 {
     BuildContent();
     m_view->setWidgetResizable(true);
+    // The anchors scroll to each page, and Tab scrolls to each field.
+    m_view->setFocusPolicy(Qt::NoFocus);
     InstallScrollBars(m_view);
     m_view->setWidget(m_content);
 
@@ -424,6 +427,7 @@ void YvPageNavigation::AddAnchor(YvBaseNavigationPage* page, const YvBaseNavigat
     anchor->setProperty(kMarkId, page->objectName());
     anchor->setProperty(kParentId, parent ? parent->objectName() : QString());
     anchor->installEventFilter(this);
+    TrackTabFocus(anchor);
     connect(anchor, &QPushButton::clicked, this, &YvPageNavigation::OnBtnSwitchPage);
     connect(anchor, &QPushButton::toggled, this, &YvPageNavigation::OnBtnPageToggled);
 

@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/navigation/pages/TextFitting_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -81,6 +82,9 @@ YvSingleStepNavigationPrivate::YvSingleStepNavigationPrivate(QWidget* owner)
     // Its text is fitted to its width, which therefore must not depend on the text.
     m_subTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_subTitle->setWordWrap(true);
+    TrackTabFocus(m_number);
+    // The title does what the number does, so the keys stop at the number alone.
+    m_title->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = MakeColumn("verticalLayout_2", owner);
     layout->addLayout(BuildNumberRow());

@@ -2,6 +2,8 @@
 
 #include <YvGui/common/Boxes_p.h>
 
+#include <QPushButton>
+
 namespace YVGUI {
 
 namespace {
@@ -16,6 +18,13 @@ YvSingleStepNavigation::Status StatusOf(int index, int current, bool clickable)
     if (!clickable)
         return YvSingleStepNavigation::StatusNotClickable;
     return index < current ? YvSingleStepNavigation::StatusDone : YvSingleStepNavigation::StatusNormal;
+}
+
+/// A row that does not answer clicks leaves a step nothing to do from the keyboard.
+void SetClickable(YvSingleStepNavigation& step, bool clickable)
+{
+    if (auto* number = step.findChild<QPushButton*>(QStringLiteral("btnSteps")))
+        number->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 } // namespace
@@ -52,6 +61,7 @@ void YvStepNavigation::CreateStepNavigation(std::vector<SingleStepNavigationPara
         connect(step, &YvSingleStepNavigation::SignalStepButtonClicked, this,
                 &YvStepNavigation::OnSignalStepButtonClicked);
         param.bClickable = m_d->m_clickable;
+        SetClickable(*step, param.bClickable);
         step->SetSingleStepNavigationInfo(param);
         layout()->addWidget(step);
         m_d->m_steps.append(step);
@@ -91,6 +101,8 @@ void YvStepNavigation::SetButtonChecked(int index)
 void YvStepNavigation::SetButtonResponseClicked(bool respond)
 {
     m_d->m_clickable = respond;
+    for (YvSingleStepNavigation* step : m_d->m_steps)
+        SetClickable(*step, respond);
 }
 
 void YvStepNavigation::SetButtonVisible(int index, bool visible)

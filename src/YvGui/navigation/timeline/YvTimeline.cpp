@@ -3,9 +3,11 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/KeyedRows_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace YVGUI {
 
@@ -14,6 +16,18 @@ namespace {
 constexpr QSize kFormSize(229, 381);
 constexpr QSize kContentsSize(227, 379);
 constexpr int kEntrySpacing = 4;
+
+/// Nothing in the entries takes the focus, so the keys scroll them here, while there is anything to scroll.
+void TakeFocusWhileScrollable(QScrollArea& area)
+{
+    TrackTabFocusAsRing(area);
+    QScrollBar* bar = area.verticalScrollBar();
+    const auto follow = [&area, bar] {
+        area.setFocusPolicy(bar->maximum() > bar->minimum() ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    QObject::connect(bar, &QScrollBar::rangeChanged, &area, follow);
+    follow();
+}
 
 } // namespace
 
@@ -33,6 +47,7 @@ YvTimelinePrivate::YvTimelinePrivate(QWidget* owner)
     auto* area = MakeNamed<QScrollArea>("scrollArea", owner);
     area->setWidgetResizable(true);
     InstallScrollBars(area);
+    TakeFocusWhileScrollable(*area);
     MakeColumn("verticalLayout", owner)->addWidget(area);
 
     auto* contents = MakeNamed<QWidget>("scrollAreaWidgetContents", area);

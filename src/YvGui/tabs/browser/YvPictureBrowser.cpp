@@ -1,5 +1,6 @@
 #include <YvGui/tabs/browser/YvPictureBrowser.h>
 
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/YvScrollBar.h>
 #include <YvGui/tabs/browser/LayoutItems_p.h>
 #include <YvGui/tabs/browser/YvGraphicsLayout.h>
@@ -26,6 +27,7 @@ YvPictureBrowser::YvPictureBrowser(QWidget* parent)
     setViewportUpdateMode(SmartViewportUpdate);
     setTransformationAnchor(AnchorUnderMouse);
     setDragMode(NoDrag);
+    TrackTabFocusAsRing(*this);
 }
 
 YvPictureBrowser::~YvPictureBrowser()

@@ -1,6 +1,7 @@
 #include <YvGui/tabs/panel/YvTabPanel_p.h>
 
 #include <YvGui/common/FormSetup_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
@@ -19,6 +20,7 @@ QToolButton* MakePageButton(const char* name, QWidget* panel)
     auto* button = MakeNamed<QToolButton>(name, panel);
     button->setAutoRaise(true);
     button->hide();
+    TrackTabFocus(button);
     return button;
 }
 
@@ -129,6 +131,8 @@ YvTabPanel::YvTabPanel(QWidget* parent)
     , m_d(std::make_unique<YvTabPanelPrivate>(this))
 {
     setViewportUpdateMode(FullViewportUpdate);
+    // Tiles answer the mouse only; the keyboard turns the pages through the page buttons.
+    setFocusPolicy(Qt::NoFocus);
     SetGraphicsLayout(m_d->m_layout);
     scene()->installEventFilter(this);
 

@@ -1,10 +1,14 @@
 #include <YvGui/views/lists/YvListView.h>
 
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 #include <YvGui/views/delegates/DelegateRouting_p.h>
 #include <YvGui/views/delegates/YvListViewDelegate.h>
 #include <YvGui/views/lists/EmptyPageBinding_p.h>
+
+#include <optional>
+#include <utility>
 
 namespace YVGUI {
 
@@ -18,12 +22,29 @@ class YvListViewPrivate
 {
 public:
     explicit YvListViewPrivate(YvListView* view)
-        : m_emptyPage([view] { emit view->SignalBtnClicked(); }, [view] { view->OnListUpdate(); })
+        : m_view(view)
+        , m_emptyPage([view] { emit view->SignalBtnClicked(); }, [view] { view->OnListUpdate(); })
     {
     }
 
+    void SetCovered(bool covered);
+
+    YvListView* const m_view;
     EmptyPageBinding m_emptyPage;
+    /// The list's own focus policy, while its empty page covers it.
+    std::optional<Qt::FocusPolicy> m_uncoveredFocus;
 };
+
+void YvListViewPrivate::SetCovered(bool covered)
+{
+    // Without rows the list has nothing for the keys, and its page's button takes the focus in its place.
+    if (covered && !m_uncoveredFocus) {
+        m_uncoveredFocus = m_view->focusPolicy();
+        m_view->setFocusPolicy(Qt::NoFocus);
+    } else if (!covered && m_uncoveredFocus) {
+        m_view->setFocusPolicy(*std::exchange(m_uncoveredFocus, std::nullopt));
+    }
+}
 
 YvListView::YvListView(QWidget* parent)
     : QListView(parent)
@@ -33,6 +54,7 @@ YvListView::YvListView(QWidget* parent)
     ensurePolished();
     setSpacing(kItemSpacing);
     viewport()->setAttribute(Qt::WA_Hover);
+    TrackTabFocus(this, OnPress::KeepLook);
 }
 
 YvListView::~YvListView() = default;
@@ -58,8 +80,15 @@ void YvListView::SetSupportMultiSelect()
 void YvListView::OnListUpdate()
 {
     QWidget* page = m_d->m_emptyPage.Page();
-    if (page && model())
-        page->setVisible(model()->rowCount(rootIndex()) <= 0);
+    if (!page) {
+        m_d->SetCovered(false);
+        return;
+    }
+    if (!model())
+        return;
+    const bool empty = model()->rowCount(rootIndex()) <= 0;
+    page->setVisible(empty);
+    m_d->SetCovered(empty);
 }
 
 void YvListView::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #include <YvGui/views/lists/YvListWidget.h>
 
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 
 namespace YVGUI {
@@ -10,6 +11,7 @@ YvListWidget::YvListWidget(QWidget* parent)
 {
     InstallScrollBars(this);
     ensurePolished();
+    TrackTabFocus(this, OnPress::KeepLook);
 }
 
 void YvListWidget::SetSupportMultiSelect()

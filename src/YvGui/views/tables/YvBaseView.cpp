@@ -1,5 +1,6 @@
 #include <YvGui/views/tables/YvBaseView.h>
 
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/delegates/DelegateRouting_p.h>
@@ -66,6 +67,7 @@ YvBaseView::YvBaseView(QWidget* parent)
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     ensurePolished();
     viewport()->setAttribute(Qt::WA_Hover);
+    TrackTabFocus(this, OnPress::KeepLook);
 
     auto* header = new YvHeaderView(Qt::Horizontal, this);
     connect(header, &YvHeaderView::sgnColumnHidden, this, &YvBaseView::OnColumnHidden);
