@@ -5,16 +5,23 @@
 #include "ServerWindows.h"
 #include "TestSupport.h"
 
+#include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
 #include <YvGui/controls/tags/YvSelectableTag.h>
+#include <YvGui/navigation/toolbox/YvToolListView.h>
 #include <YvGui/tabs/items/YvCheckBoxItem.h>
+#include <YvGui/tabs/panel/YvTabPanel.h>
 #include <YvGui/theme/SvgRecolor.h>
 #include <YvGui/theme/SvgRecolor_p.h>
+#include <YvGui/theme/YvStyleConfigMgr.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QWindow>
 
 #include <functional>
@@ -50,6 +57,8 @@ struct Case
 {
     MakeShown make;
     Expected expected;
+    /// Whether the application asks for pixmaps of the screens' ratios (Qt::AA_UseHighDpiPixmaps).
+    bool highDpiPixmaps = false;
 };
 
 QPixmap OwnColours(qreal ratio)
@@ -117,6 +126,103 @@ Case HostLabel(std::function<qreal(const QWidget&)> ratio)
             Tinted};
 }
 
+/// \a svg drawn into \a size, in logical pixels, for \a ratio.
+QPixmap Drawn(const QByteArray& svg, const QSize& size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(svg).render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(image);
+}
+
+/// What a host gives the library: an icon from pictures of the SVG at \a path, of \a size at scales
+/// 1 and 2, each in a file.
+QIcon HostIcon(const QString& path, const QSize& size = {20, 20})
+{
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        const QString file = QStringLiteral("%1-%2.png").arg(path).arg(scale);
+        if (!Drawn(ReadFile(path), size, scale).save(file))
+            qFatal("%s cannot be written", qPrintable(file));
+        icon.addFile(file);
+    }
+    return icon;
+}
+
+Expected HostStar(const QSize& size = {20, 20})
+{
+    return [size](qreal ratio) { return Drawn(kStar, size, ratio); };
+}
+
+Case HostPushButton(bool checked)
+{
+    return {[checked](const QString& path, QWidget& window) {
+                auto* button = new YvPushButton(HostIcon(path), {}, &window);
+                button->setIconSize({20, 20});
+                button->setFixedSize(40, 32);
+                button->setCheckable(checked);
+                button->setChecked(checked);
+                return Shown{button, {10, 6}};
+            },
+            HostStar(), true};
+}
+
+/// The skin's sheet gives the button its own icon whenever the button is polished, so a host gives
+/// its icon in a sheet too.
+Case HostIncreaseButton()
+{
+    YvDynamicIncreaseButton measured;
+    measured.ensurePolished();
+    const QSize size = measured.iconSize();
+    return {[](const QString& path, QWidget& window) {
+                auto* button = new YvDynamicIncreaseButton(&window);
+                button->setFixedWidth(70);
+                button->setStyleSheet(QString("qproperty-icon: url(%1);").arg(path));
+                return Shown{button, {12, 8}};
+            },
+            HostStar(size), true};
+}
+
+/// The extent of a tool list's icons, which the skin gives.
+int ToolListExtent()
+{
+    YvToolListView list;
+    list.AddItem("Tool");
+    const auto* button = list.findChild<QAbstractButton*>();
+    return button->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, button->parentWidget());
+}
+
+Case HostToolList()
+{
+    const QSize size(ToolListExtent(), ToolListExtent());
+    return {[size](const QString& path, QWidget& window) {
+                auto* list = new YvToolListView(&window);
+                list->AddItem(HostIcon(path, size), "Tool");
+                list->setFixedSize(70, 40);
+                return Shown{list, {12, 10}};
+            },
+            HostStar(size), true};
+}
+
+/// A folder's first entry, an icon of an SVG file, in the first cell of the folder's grid of 22 x 22
+/// pixels (a third of the skin's 72 less the gaps); its second entry is blank.
+Case HostFolderTile()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* panel = new YvTabPanel(&window);
+                panel->SetPanelStyle(YvTabPanel::LauncherStyle);
+                panel->SetMargins(0, 0, 0, 0);
+                const QIcon blank(QFileInfo(path).dir().filePath("blank.svg"));
+                panel->AddTabGroup({{QIcon(path), "One", "one", {}}, {blank, "Two", "two", {}}}, "Folder");
+                panel->setFixedSize(140, 150);
+                return Shown{panel, {30, 20}};
+            },
+            HostStar({22, 22}), true};
+}
+
 QImage Grab(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -168,11 +274,18 @@ class tst_MonitorIcons : public QObject
 
     void Build(Scene& scene, const Case& test, const QScreen& screen)
     {
+        // Away from both windows, so that nothing shows its hover look.
+        PointAtNative({});
         scene.window.resize(160, 60);
         scene.window.move(screen.geometry().center() - QPoint(80, 30));
         scene.star = test.make(m_star, scene.window);
         scene.blank = test.make(m_blank, scene.window);
-        scene.blank.widget->move(80, 0);
+        const QSize size = scene.star.widget->size();
+        if (size.width() > 70) {
+            scene.window.resize(2 * size.width() + 20, qMax(60, size.height()));
+            scene.window.move(screen.geometry().center() - QPoint(size.width() + 10, scene.window.height() / 2));
+        }
+        scene.blank.widget->move(qMax(80, size.width() + 10), 0);
         QVERIFY(ShowActive(scene.window));
         QTRY_COMPARE(scene.window.screen(), &screen);
     }
@@ -204,6 +317,8 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 2);
     }
 
+    void cleanup() { QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, false); }
+
     void drawsForItsMonitor_data()
     {
         QTest::addColumn<Case>("test");
@@ -216,6 +331,15 @@ private slots:
             QTest::newRow("selectable tag" + suffix) << SelectableTag() << monitor;
             QTest::newRow("check box of a scene" + suffix) << CheckBoxItem() << monitor;
             QTest::newRow("host's label, its screen's ratio" + suffix) << HostLabel(ofScreen) << monitor;
+            // A host's icons, where the host asks for pixmaps of each screen's ratio. Qt's style draws the
+            // plain button's icon itself; the library turns the others into pixmaps.
+            QTest::newRow("host icon, push button" + suffix) << HostPushButton(false) << monitor;
+            QTest::newRow("host icon, checked push button" + suffix) << HostPushButton(true) << monitor;
+            // One skin shows an icon of its own on the button at rest.
+            if (YvStyleConfigMgr::Instance().GetStyleType() != GuiStyleWhiteBlue)
+                QTest::newRow("host icon, increase button" + suffix) << HostIncreaseButton() << monitor;
+            QTest::newRow("host icon, tool list" + suffix) << HostToolList() << monitor;
+            QTest::newRow("host icon, folder tile" + suffix) << HostFolderTile() << monitor;
         }
         // With no ratio, an icon is made for the lowest; it then has that monitor's own pixels.
         QTest::newRow("host's label, no ratio, first monitor") << HostLabel([](const QWidget&) { return 0.0; }) << 0;
@@ -226,6 +350,7 @@ private slots:
         QFETCH(Case, test);
         QFETCH(int, monitor);
 
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, test.highDpiPixmaps);
         Scene scene;
         Build(scene, test, *QGuiApplication::screens().at(monitor));
         if (QTest::currentTestFailed())

@@ -82,6 +82,11 @@ qreal ScreenRatioOf(const QWidget& widget)
     return screen ? screen->devicePixelRatio() : ImageRatio();
 }
 
+QPixmap IconPixmap(const QIcon& icon, const QWidget* widget, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return icon.pixmap(widget ? widget->window()->windowHandle() : nullptr, size, mode, state);
+}
+
 QSize LogicalSize(const QPixmap& pixmap)
 {
     const qreal ratio = pixmap.devicePixelRatio();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -22,6 +23,14 @@ qreal RatioOf(const QPainter& painter);
 /// The device pixel ratio of the screen that the window of \a widget is on, or is to be shown on
 /// while it has no native window yet.
 qreal ScreenRatioOf(const QWidget& widget);
+
+/// The pixmap of \a icon, such as a host's, at \a size in logical pixels, for the window that shows
+/// \a widget, or for the application's ratio without a widget or a window. Where the application asks
+/// for pixmaps of the screens' ratios (Qt::AA_UseHighDpiPixmaps), QIcon::pixmap() of a size alone
+/// makes them for the highest ratio of all screens, which a window at a lower ratio shrinks without
+/// smoothing. Without that attribute, both give ratio 1.
+QPixmap IconPixmap(const QIcon& icon, const QWidget* widget, const QSize& size, QIcon::Mode mode = QIcon::Normal,
+                   QIcon::State state = QIcon::Off);
 
 /// The size in which \a pixmap is laid out and painted: its pixels divided by its device pixel ratio.
 QSize LogicalSize(const QPixmap& pixmap);

@@ -1,5 +1,6 @@
 #include <YvGui/controls/buttons/ButtonLook_p.h>
 
+#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QAbstractButton>
@@ -13,7 +14,7 @@ void ChooseStateIcon(const QAbstractButton& button, QStyleOptionButton& option, 
         return;
 
     const auto choose = [&](const QIcon& given, QIcon::Mode mode) {
-        option.icon = given.isNull() ? QIcon(button.icon().pixmap(option.iconSize, mode, QIcon::Off)) : given;
+        option.icon = given.isNull() ? QIcon(IconPixmap(button.icon(), &button, option.iconSize, mode)) : given;
     };
     if (option.state & QStyle::State_Sunken)
         choose(icons.pressed, QIcon::Selected);

@@ -121,7 +121,7 @@ void YvDynamicIncreaseButton::initStyleOption(QStyleOptionButton* option) const
     else if (const QString path = AddIconPath(option->state); !path.isEmpty())
         option->icon = SkinPixmap(path, ScreenRatioOf(*this));
     else
-        option->icon = icon().pixmap(option->iconSize, QIcon::Normal, QIcon::Off);
+        option->icon = IconPixmap(icon(), this, option->iconSize);
 }
 
 void YvDynamicIncreaseButton::OnIconChanged(int)

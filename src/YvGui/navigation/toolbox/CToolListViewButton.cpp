@@ -2,6 +2,7 @@
 
 #include <YvGui/navigation/toolbox/TabButton_p.h>
 #include <YvGui/navigation/toolbox/YvToolListView.h>
+#include <YvGui/theme/ResourceCache_p.h>
 
 #include <QPainter>
 #include <QStyleOptionToolBox>
@@ -93,7 +94,7 @@ void CToolListViewButton::paintEvent(QPaintEvent*)
     option.position = PositionIn(qobject_cast<YvToolListView*>(parentWidget()), m_d->m_index);
     if (parentWidget()) {
         const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize, &option, parentWidget());
-        option.icon = icon().pixmap(extent, IconMode(option.state), QIcon::On);
+        option.icon = IconPixmap(icon(), this, {extent, extent}, IconMode(option.state), QIcon::On);
     }
 
     QPainter painter(this);

@@ -2,6 +2,7 @@
 
 #include <YvGui/tabs/panel/DragFormat_p.h>
 #include <YvGui/tabs/panel/YvTabPanel_p.h>
+#include <YvGui/theme/ResourceCache_p.h>
 
 #include <QApplication>
 #include <QDrag>
@@ -67,8 +68,8 @@ bool RunDrag(YvTabPanel* source, const YvTabPanelItem& tile)
         drag->setMimeData(DragFormat::WriteFolder(tile.GetGroupName(), tile.Entries()).release());
     } else {
         drag->setMimeData(DragFormat::WriteTab(tile.Entry()).release());
-        drag->setPixmap(
-            tile.Entry().icon.pixmap(source->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, source)));
+        const int extent = source->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, source);
+        drag->setPixmap(IconPixmap(tile.Entry().icon, source, {extent, extent}));
     }
 
     // Noted on the way, because neither the target nor the drag need outlive the drop.

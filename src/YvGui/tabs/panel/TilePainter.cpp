@@ -66,7 +66,8 @@ TilePainter::TilePainter(YvTabPanelItem& tile, QPainter& painter, const QStyleOp
     , m_size(tile.boundingRect().toRect().size())
 {
     const QStyle* style = panel ? panel->style() : tile.style();
-    const QPixmap icon = m_entry.icon.pixmap(style->pixelMetric(QStyle::PM_SmallIconSize, &option, panel));
+    const int extent = style->pixelMetric(QStyle::PM_SmallIconSize, &option, panel);
+    const QPixmap icon = IconPixmap(m_entry.icon, panel, {extent, extent});
     if (!icon.isNull())
         m_iconSize = icon.size() / icon.devicePixelRatioF();
 }
@@ -213,7 +214,7 @@ void TilePainter::PaintFolderGrid()
     for (int index = 0; index < count; ++index) {
         const QPoint step(index % kGridSide * (cell.width() + kGridGap),
                           index / kGridSide * (cell.height() + kGridGap));
-        m_painter.drawPixmap(QRect(origin + step, cell), m_tile.Entry(index).icon.pixmap(cell));
+        m_painter.drawPixmap(QRect(origin + step, cell), IconPixmap(m_tile.Entry(index).icon, m_panel, cell));
     }
 }
 
