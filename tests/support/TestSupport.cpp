@@ -204,9 +204,9 @@ int CountDifferingPixels(const QImage& image, const QImage& other, int tolerance
         for (int x = 0; x < image.width(); ++x) {
             const QRgb one = image.pixel(x, y);
             const QRgb two = other.pixel(x, y);
-            count +=
-                std::max({qAbs(qRed(one) - qRed(two)), qAbs(qGreen(one) - qGreen(two)), qAbs(qBlue(one) - qBlue(two))})
-                > tolerance;
+            count += std::max({qAbs(qRed(one) - qRed(two)), qAbs(qGreen(one) - qGreen(two)),
+                               qAbs(qBlue(one) - qBlue(two)), qAbs(qAlpha(one) - qAlpha(two))})
+                     > tolerance;
         }
     }
     return count;

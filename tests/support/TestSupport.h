@@ -86,7 +86,7 @@ int CountPixels(const QImage& image, const QColor& color, int tolerance = 8);
 int CountPixels(QWidget& widget, const QColor& color, int tolerance = 8);
 
 /// How many pixels of \a image differ from those of \a other by more than \a tolerance in a colour
-/// channel; all of them if the sizes differ.
+/// channel or in alpha; all of them if the sizes differ.
 int CountDifferingPixels(const QImage& image, const QImage& other, int tolerance = 8);
 
 /// A run of text that was painted, in the coordinates of the widget that painted it.

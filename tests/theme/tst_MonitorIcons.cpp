@@ -228,23 +228,8 @@ QImage Grab(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-/// How many pixels of \a one and \a other differ by more than rounding in some channel.
-int Differing(const QImage& one, const QImage& other)
-{
-    if (one.size() != other.size())
-        return one.width() * one.height();
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            const bool close = std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
-                               && std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
-            count += close ? 0 : 1;
-        }
-    }
-    return count;
-}
+/// Rounding apart, in each channel.
+constexpr int kRounding = 2;
 
 QRect ServerArea(const QScreen& screen)
 {
@@ -303,7 +288,7 @@ class tst_MonitorIcons : public QObject
         const QImage shown = Grab(*scene.star.widget);
         if (shown.devicePixelRatio() != ratio)
             return -1;
-        return Differing(shown, expected);
+        return CountDifferingPixels(shown, expected, kRounding);
     }
 
 private slots:
