@@ -101,7 +101,7 @@ void YvStepNavigation::SetButtonChecked(int index)
 void YvStepNavigation::SetButtonResponseClicked(bool respond)
 {
     m_d->m_clickable = respond;
-    for (YvSingleStepNavigation* step : m_d->m_steps)
+    for (YvSingleStepNavigation* step : qAsConst(m_d->m_steps))
         SetClickable(*step, respond);
 }
 
