@@ -149,6 +149,45 @@ private slots:
         QCOMPARE(overlay->geometry(), child.rect());
     }
 
+    /// The letters keep within the contents of what they cover, off the margins where a translucent dialog paints its
+    /// shadow, also once the margins change.
+    void overlayKeepsToTheContents_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("marginsLater");
+
+        QTest::newRow("window") << true << false;
+        QTest::newRow("window, margins changed while shown") << true << true;
+        QTest::newRow("child") << false << false;
+        QTest::newRow("child, margins changed while shown") << false << true;
+    }
+
+    void overlayKeepsToTheContents()
+    {
+        QFETCH(bool, window);
+        QFETCH(bool, marginsLater);
+
+        QWidget top;
+        top.setGeometry(40, 50, 300, 200);
+        QWidget child(window ? nullptr : &top);
+        child.setGeometry(10, 10, 160, 120);
+        QWidget& covered = window ? top : child;
+        const QMargins margins(5, 6, 7, 8);
+        if (!marginsLater)
+            covered.setContentsMargins(margins);
+        YvWaterMarkManager::Instance().SetWaterMark(Enabled("operator"));
+        YvWaterMarkManager::Instance().CreateWaterMarkWidget(&covered);
+        Show(top);
+        if (marginsLater)
+            covered.setContentsMargins(margins);
+
+        const auto* overlay = covered.findChild<QWidget*>();
+        QVERIFY(overlay->isVisible());
+        const QRect contents = covered.contentsRect();
+        QTRY_COMPARE(overlay->geometry(), window ? contents.translated(covered.geometry().topLeft()) : contents);
+        YvWaterMarkManager::Instance().DestroyWaterMarkWidget(&covered);
+    }
+
     void deadWidgetIsForgotten()
     {
         std::optional<QWidget> sameAddress;

@@ -180,6 +180,7 @@ void YvWaterMarkWidget::OnCoveredEvent(QEvent::Type type)
         break;
     case QEvent::Move:
     case QEvent::Resize:
+    case QEvent::ContentsRectChange:
         FollowGeometry();
         break;
     default:
@@ -255,10 +256,14 @@ void YvWaterMarkWidget::CheckForm()
 
 void YvWaterMarkWidget::FollowGeometry()
 {
+    // A translucent dialog paints its shadow into the margins around its contents, where letters
+    // would stand out over what lies behind the dialog.
+    const QWidget* covered = parentWidget();
+    const QRect area = covered->contentsRect();
     if (m_form == Form::Letters)
         LayLetters();
     else
-        setGeometry(isWindow() ? parentWidget()->geometry() : parentWidget()->rect());
+        setGeometry(isWindow() ? area.translated(covered->geometry().topLeft()) : area);
 }
 
 void YvWaterMarkWidget::WatchBelow(QWidget* widget)
