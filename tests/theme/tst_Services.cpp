@@ -1,3 +1,4 @@
+#include "LocalTimes.h"
 #include "TestSupport.h"
 
 #include <YvGui/theme/services/DateTime.h>
@@ -150,6 +151,13 @@ private slots:
         QCOMPARE(CTimeConvert::UpdateTime(secondHalfPastTwo.addSecs(3600), true), secondHalfPastTwo.addSecs(3600));
         QVERIFY(CTimeConvert::UpdateTime({{2023, 3, 26}, {2, 30}}, false).isValid());
         QCOMPARE(CTimeConvert::ConvertToTime(4294967294, -3600).toString(Qt::ISODate), "2106-02-07T05:28:14-01:00");
+
+        // Chita's clock went back from 02:00 to 00:00, outside daylight saving both times.
+        SetTimeZone("Asia/Chita");
+        const QDate day(2014, 10, 26);
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {0, 30}}, true)), "2014-10-26T00:30:00+10:00");
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {1, 30}}, true)), "2014-10-26T01:30:00+10:00");
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {2, 30}}, true)), "2014-10-26T02:30:00+08:00");
     }
 
     void eachLocalDateRunsFromItsEarliestInstantToItsLatestSecond_data()
@@ -189,6 +197,19 @@ private slots:
         QTest::newRow("Khartoum, after a repeated hour")
             << QByteArray("Africa/Khartoum") << QDate(2017, 11, 1) << "2017-11-01T00:00:00+02:00"
             << "2017-11-01T23:59:59+02:00";
+        // The clock went back from 02:00 to midnight, which came twice.
+        QTest::newRow("Chita, its midnight twice")
+            << QByteArray("Asia/Chita") << QDate(2014, 10, 26) << "2014-10-26T00:00:00+10:00"
+            << "2014-10-26T23:59:59+08:00";
+        QTest::newRow("Qostanay, before a repeated hour")
+            << QByteArray("Asia/Qostanay") << QDate(2024, 2, 29) << "2024-02-29T00:00:00+06:00"
+            << "2024-02-29T23:59:59+05:00";
+        QTest::newRow("Almaty, before a repeated hour")
+            << QByteArray("Asia/Almaty") << QDate(2024, 2, 29) << "2024-02-29T00:00:00+06:00"
+            << "2024-02-29T23:59:59+05:00";
+        QTest::newRow("Khartoum, before a repeated hour")
+            << QByteArray("Africa/Khartoum") << QDate(2017, 10, 31) << "2017-10-31T00:00:00+03:00"
+            << "2017-10-31T23:59:59+02:00";
         // At 02:00 the clock went back to 23:00 of the day before, so that the date came twice.
         QTest::newRow("Casey, a date twice")
             << QByteArray("Antarctica/Casey") << QDate(2010, 3, 5) << "2010-03-05T00:00:00+11:00"
@@ -215,15 +236,15 @@ private slots:
         QFETCH(QDate, date);
         SetTimeZone(zone);
         const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
-        // The instants, since a local QDateTime keeps only its reading, and where the clock shows a time twice
-        // with the same daylight-saving flag, mktime() may take either for it.
         const std::optional<qint64> first = FirstInstantFrom(date);
         const std::optional<qint64> last = LastSecondUpTo(date);
         QVERIFY(first && last);
-        QTEST(FirstInstantOf(date).isValid() ? LocalText(*first) : QString(), "first");
-        QTEST(LastSecondOf(date).isValid() ? LocalText(*last) : QString(), "last");
+        QTEST(InstantText(FirstInstantOf(date)), "first");
+        QTEST(InstantText(LastSecondOf(date)), "last");
         if (!FirstInstantOf(date).isValid())
             return;
+        QCOMPARE(FirstInstantOf(date).toMSecsSinceEpoch(), *first);
+        QCOMPARE(LastSecondOf(date).toMSecsSinceEpoch(), *last);
         QCOMPARE(LocalDateAt(*first), date);
         QCOMPARE(LocalDateAt(*last), date);
         QCOMPARE(LocalDateAt(*first - 1), date.addDays(-1));
