@@ -495,6 +495,22 @@ private slots:
         QCOMPARE(edit.minimumDateTime().time(), QTime(0, 0));
     }
 
+    // The clock went back an hour half an hour ago, so that it showed the time of now an hour before as well.
+    void NowIsTheInstantOfNowWhereTheClockShowsItTwice()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        UseZoneFile(kRepeatedHoursZone, {now - kHour / 2}, {kHour, 0});
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        YvSectionCalendar section;
+        section.SetNowOkBtnVisible(true);
+        const qint64 clicked = QDateTime::currentMSecsSinceEpoch();
+        Child<QAbstractButton>(section, "btnNow")->click();
+        QDateTime value;
+        section.GetEditDateTime(value);
+        const QString text = InstantText(value);
+        QVERIFY2(text == LocalText(clicked) || text == LocalText(clicked + 1000), qPrintable(text));
+    }
+
     void ShortcutBarDropsUnconfirmedChanges()
     {
         YvShortcutCalendar bar;
