@@ -1,15 +1,15 @@
 #include "CalendarDriver.h"
+#include "LocalTimes.h"
 
 #include <YvGui/calendars/buttons/YvDateTimeCalendar.h>
 #include <YvGui/calendars/buttons/YvShortcutCalendar.h>
 #include <YvGui/calendars/edits/YvDateTimeEdit.h>
 #include <YvGui/calendars/panels/YvCalendarEx.h>
 #include <YvGui/calendars/panels/YvSectionCalendar.h>
-#include <YvGui/theme/services/YvDir.h>
 
-#include <QDataStream>
-#include <QFile>
 #include <QScopeGuard>
+
+#include <functional>
 
 using namespace Test;
 using namespace YVGUI;
@@ -52,47 +52,66 @@ QString WholeDays(QDate first, QDate last)
     return first.toString("MM-dd 00:00") + " .. " + last.toString("MM-dd 23:59");
 }
 
-/// The name of the local zone that PinTodayAfterRepeatedHours() writes.
+/// The name of the local zones that PinTodayWithClocksBack() writes.
 constexpr char kRepeatedHoursZone[] = "YRH";
 
-/// Today, for a test of something that reads the clock, in a zone whose standard time went back an hour at the
-/// midnight that starts this week's Monday and at the one that starts today, so that the hour before each came
-/// twice, both times outside daylight saving. It is about noon there, so that the date cannot change while the
-/// test runs.
+constexpr int kHour = 3600;
+
+/// At \a at on \a date, as the clock shows it until then, the standard time goes back \a hours hours, so that
+/// the readings of those hours come twice, both times outside daylight saving.
+struct ClockBack
+{
+    QDate date;
+    QTime at;
+    int hours = 1;
+};
+
+/// Today, for a test of something that reads the clock, in a zone of its own whose clock goes back as each of
+/// \a changes says, given today, and in which it is about noon, so that the date cannot change while the test
+/// runs; \a noon gets the seconds by which that clock is ahead of UTC now. The changes come in order, and none
+/// at noon.
+QDate PinTodayWithClocksBack(const std::function<QList<ClockBack>(QDate today)>& changes, int* noon = nullptr)
+{
+    const int noonOffset = (12 - QDateTime::currentDateTimeUtc().time().hour()) * kHour;
+    if (noon)
+        *noon = noonOffset;
+    const QDate today = QDateTime::currentDateTimeUtc().addSecs(noonOffset).date();
+    const QList<ClockBack> backs = changes(today);
+    const auto beforeNow = [&](const ClockBack& back) {
+        return back.date < today || (back.date == today && back.at < QTime(12, 0));
+    };
+    const int past = static_cast<int>(std::count_if(backs.begin(), backs.end(), beforeNow));
+    QVector<int> offsets(backs.size() + 1);
+    offsets[past] = noonOffset;
+    for (int change = past - 1; change >= 0; --change)
+        offsets[change] = offsets[change + 1] + backs[change].hours * kHour;
+    for (int change = past; change < backs.size(); ++change)
+        offsets[change + 1] = offsets[change] - backs[change].hours * kHour;
+
+    QVector<qint64> instants;
+    for (int change = 0; change < backs.size(); ++change)
+        instants << QDateTime(backs[change].date, backs[change].at, Qt::UTC).toSecsSinceEpoch() - offsets[change];
+    UseZoneFile(kRepeatedHoursZone, instants, offsets);
+    return today;
+}
+
+/// Today, in a zone whose standard time went back an hour at the midnight that starts this week's Monday and
+/// at the one that starts today, as Almaty's did on 2024-03-01.
 QDate PinTodayAfterRepeatedHours()
 {
-    constexpr int kHour = 3600;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const int offset = (12 - now.time().hour()) * kHour;
-    const QDate today = now.addSecs(offset).date();
-    QList<QDate> changed{today.addDays(1 - today.dayOfWeek())};
-    if (changed.first() != today)
-        changed << today;
+    return PinTodayWithClocksBack([](QDate today) {
+        const QDate monday = today.addDays(1 - today.dayOfWeek());
+        QList<ClockBack> changes{{monday, {0, 0}}};
+        if (monday != today)
+            changes.append({today, {0, 0}});
+        return changes;
+    });
+}
 
-    // A zone file of the first version: its counts, the changes and the setting after each, the settings
-    // (offset, daylight-saving flag, index of the name) from the first one on, and the name.
-    const int changes = changed.size();
-    const auto offsetAfter = [&](int change) { return offset + (changes - 1 - change) * kHour; };
-    QByteArray zone;
-    QDataStream out(&zone, QIODevice::WriteOnly);
-    out.writeRawData("TZif", 4);
-    out.writeRawData(QByteArray(16, '\0').constData(), 16);
-    out << qint32(0) << qint32(0) << qint32(0) << qint32(changes) << qint32(changes + 1)
-        << qint32(sizeof kRepeatedHoursZone);
-    for (int change = 0; change < changes; ++change) {
-        const QDateTime midnight(changed[change], {0, 0}, Qt::UTC);
-        out << qint32(midnight.toSecsSinceEpoch() - offsetAfter(change) - kHour);
-    }
-    for (int change = 0; change < changes; ++change)
-        out << quint8(change + 1);
-    for (int setting = -1; setting < changes; ++setting)
-        out << qint32(offsetAfter(setting)) << quint8(0) << quint8(0);
-    out.writeRawData(kRepeatedHoursZone, sizeof kRepeatedHoursZone);
-
-    const QString path = YvDir::GetLocalDataDirPath() + "/" + kRepeatedHoursZone;
-    WriteFile(path, zone);
-    SetTimeZone(QFile::encodeName(path).constData());
-    return today;
+/// The local reading of \a time on \a date, by a clock \a offset seconds ahead of UTC, as InstantText() has it.
+QString ReadingText(QDate date, QTime time, int offset)
+{
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toString(Qt::ISODate);
 }
 
 } // namespace
@@ -395,6 +414,101 @@ private slots:
 
         const YvDateTimeEdit edit;
         QCOMPARE(edit.dateTime(), QDateTime(today, {0, 0}));
+    }
+
+    // Where the clock goes back, a reading of a day's bound can come twice, and each bound is the one instant that
+    // starts or ends the date, however often a host reads it. The rows set the clock back as Chita's did on
+    // 2014-10-26, Qostanay's on 2024-03-01 (seen today and the day after) and Casey's on 2010-03-05.
+    void WholeDaysRunBetweenTheInstantsOfTheirBounds_data()
+    {
+        QTest::addColumn<int>("changeDay");
+        QTest::addColumn<QTime>("changeAt");
+        QTest::addColumn<int>("hoursBack");
+        // The hours by which the clock is ahead of noon's offset at yesterday's start and end and today's.
+        QTest::addColumn<QVector<int>>("ahead");
+        QTest::newRow("today's midnight twice") << 0 << QTime(2, 0) << 2 << QVector<int>{2, 2, 2, 0};
+        QTest::newRow("today's last hour twice") << 1 << QTime(0, 0) << 1 << QVector<int>{0, 0, 0, -1};
+        QTest::newRow("yesterday's last hour twice") << 0 << QTime(0, 0) << 1 << QVector<int>{1, 0, 0, 0};
+        QTest::newRow("the start of today before yesterday's end") << 0 << QTime(2, 0) << 3 << QVector<int>{3, 0, 3, 0};
+    }
+
+    void WholeDaysRunBetweenTheInstantsOfTheirBounds()
+    {
+        QFETCH(int, changeDay);
+        QFETCH(QTime, changeAt);
+        QFETCH(int, hoursBack);
+        QFETCH(QVector<int>, ahead);
+        int noon = 0;
+        const QDate today = PinTodayWithClocksBack(
+            [&](QDate date) {
+                return QList<ClockBack>{{date.addDays(changeDay), changeAt, hoursBack}};
+            },
+            &noon);
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        QCOMPARE(QDate::currentDate(), today);
+        const auto reading = [&](int day, QTime time, int bound) {
+            return ReadingText(today.addDays(day), time, noon + ahead[bound] * kHour);
+        };
+        const QString dayStart = reading(0, {0, 0}, 2);
+        const QString dayEnd = reading(0, {23, 59, 59}, 3);
+        QDateTime start, end;
+
+        YvShortcutCalendar bar;
+        bar.SetSelectDisplayType(YvShortcutCalendar::DefaultToday);
+        bar.DateTimeRange(start, end);
+        QCOMPARE(InstantText(start), dayStart);
+        QCOMPARE(InstantText(end), dayEnd);
+        bar.SetSelectDisplayType(YvShortcutCalendar::DefaultYesterday);
+        bar.DateTimeRange(start, end);
+        QCOMPARE(InstantText(start), reading(-1, {0, 0}, 0));
+        QCOMPARE(InstantText(end), reading(-1, {23, 59, 59}, 1));
+
+        YvCalendarEx panel;
+        panel.DateTimeRange(start, end);
+        QCOMPARE(InstantText(start), dayStart);
+        QCOMPARE(InstantText(end), dayStart);
+        for (const char* button : {"btnToday", "btnResseting"}) {
+            panel.SetSelDate({today.addDays(-3), {8, 0}}, {today.addDays(-3), {9, 0}});
+            Child<QAbstractButton>(panel, button)->click();
+            panel.DateTimeRange(start, end);
+            QCOMPARE(InstantText(start), dayStart);
+            QCOMPARE(InstantText(end), dayEnd);
+        }
+        // A day longer than a query may be ends where the query must, as the clock shows it there.
+        constexpr qint64 kDayMs = 24 * kHour * 1000;
+        panel.SetRestrcitDateRange(1);
+        panel.SetPreciseHourEnable(true);
+        Child<QAbstractButton>(panel, "btnResseting")->click();
+        panel.DateTimeRange(start, end);
+        const auto instant = [](const QString& text) {
+            return QDateTime::fromString(text, Qt::ISODate).toMSecsSinceEpoch();
+        };
+        QCOMPARE(InstantText(end), LocalText(qMin(instant(dayEnd), instant(dayStart) + kDayMs)));
+
+        // Qt's edit keeps a local reading of the bounds it is given.
+        YvDateTimeEdit edit;
+        edit.SetStartCalendar(false);
+        edit.SetRestrcitDateRange(1);
+        edit.OnStartDateTimeChanged(today);
+        QCOMPARE(edit.dateTime().toString(Qt::ISODate), today.toString(Qt::ISODate) + "T23:59:59");
+        QCOMPARE(edit.maximumDateTime().time(), QTime(23, 59, 59, 999));
+        QCOMPARE(edit.minimumDateTime().time(), QTime(0, 0));
+    }
+
+    // The clock went back an hour half an hour ago, so that it showed the time of now an hour before as well.
+    void NowIsTheInstantOfNowWhereTheClockShowsItTwice()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        UseZoneFile(kRepeatedHoursZone, {now - kHour / 2}, {kHour, 0});
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        YvSectionCalendar section;
+        section.SetNowOkBtnVisible(true);
+        const qint64 clicked = QDateTime::currentMSecsSinceEpoch();
+        Child<QAbstractButton>(section, "btnNow")->click();
+        QDateTime value;
+        section.GetEditDateTime(value);
+        const QString text = InstantText(value);
+        QVERIFY2(text == LocalText(clicked) || text == LocalText(clicked + 1000), qPrintable(text));
     }
 
     void ShortcutBarDropsUnconfirmedChanges()

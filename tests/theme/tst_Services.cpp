@@ -1,3 +1,4 @@
+#include "LocalTimes.h"
 #include "TestSupport.h"
 
 #include <YvGui/theme/services/DateTime.h>
@@ -17,9 +18,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <limits>
+#include <optional>
 #include <set>
-#include <vector>
+#include <utility>
 
 using namespace YVGUI;
 using namespace Test;
@@ -27,13 +28,6 @@ using namespace Test;
 namespace {
 
 constexpr qint64 kMillisecondsPerSecond = 1000;
-
-/// From \a from, in seconds since the epoch, the C library's clock is ahead of UTC by \a offset seconds.
-struct ClockSetting
-{
-    qint64 from = 0;
-    long offset = 0;
-};
 
 /// The seconds by which the C library's clock is ahead of UTC at \a seconds. Qt 5 reads instants after 2037
 /// on the clock of 2037, at the same time of the same day of the month (the 28th for the 29th of February),
@@ -53,51 +47,77 @@ long CLibraryOffset(qint64 seconds)
     return local.tm_gmtoff;
 }
 
+constexpr qint64 kSecondsPerDay = 24 * 3600;
+
+/// The date that the C library's clock shows at \a seconds, as days since the epoch.
+qint64 CLibraryDay(qint64 seconds)
+{
+    const qint64 reading = seconds + CLibraryOffset(seconds);
+    return reading / kSecondsPerDay - (reading % kSecondsPerDay < 0 ? 1 : 0);
+}
+
 /// The date that the C library's clock shows at \a seconds.
 QDate CLibraryDate(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds + CLibraryOffset(seconds), Qt::UTC).date();
+    return QDate(1970, 1, 1).addDays(CLibraryDay(seconds));
 }
 
-/// Each setting of the C library's clock from \a from until \a to, sampled every six hours.
-std::vector<ClockSetting> CLibrarySettings(qint64 from, qint64 to)
+/// The dates around each change of the C library's clock from \a from until \a to, in seconds since the epoch,
+/// as readings an hour apart find them.
+std::set<QDate> DatesAroundClockChanges(qint64 from, qint64 to)
 {
-    constexpr qint64 kStep = 6 * 3600;
-    std::vector<ClockSetting> settings{{from, CLibraryOffset(from)}};
-    for (qint64 at = from; at < to; at += kStep) {
-        qint64 before = at;
-        qint64 after = std::min(at + kStep, to);
-        if (CLibraryOffset(after) == settings.back().offset)
+    constexpr qint64 kStep = 3600;
+    std::set<QDate> dates;
+    long offset = CLibraryOffset(from);
+    for (qint64 at = from + kStep; at < to; at += kStep) {
+        const long next = CLibraryOffset(at);
+        if (next == std::exchange(offset, next))
             continue;
-        while (after - before > 1) {
-            const qint64 middle = before + (after - before) / 2;
-            (CLibraryOffset(middle) == settings.back().offset ? before : after) = middle;
-        }
-        settings.push_back({after, CLibraryOffset(after)});
+        const QDate before = CLibraryDate(at - kStep);
+        const QDate after = CLibraryDate(at);
+        for (QDate date = std::min(before, after); date <= std::max(before, after).addDays(1); date = date.addDays(1))
+            dates.insert(date);
     }
-    return settings;
+    return dates;
+}
+
+/// The second in (\a below, \a above] at which \a reaches first holds, where it fails at \a below and holds at
+/// \a above, and changes once in between.
+template<typename Test>
+qint64 FirstSecondWhere(qint64 below, qint64 above, const Test& reaches)
+{
+    while (above - below > 1) {
+        const qint64 middle = below + (above - below) / 2;
+        (reaches(middle) ? above : below) = middle;
+    }
+    return above;
 }
 
 /// Where, by the C library, \a date starts and ends: the earliest second whose date is \a date or a later one,
-/// and the latest whose date is \a date or an earlier one. Between its settings the clock runs evenly, so that
-/// a date starts where the clock reads its midnight or where the clock is set, and ends a second before.
-std::pair<qint64, qint64> CLibraryBounds(const std::vector<ClockSetting>& settings, QDate date)
+/// and the latest whose date is \a date or an earlier one, in milliseconds. It reads the date at every minute
+/// from a day before the date to a day after it, and the seconds between two minutes where the date changes:
+/// it takes no date to start at midnight or where the clock is set, nor any setting to last, only that the
+/// date does not change and change back within a minute.
+std::pair<qint64, qint64> CLibraryBounds(QDate date)
 {
-    const qint64 midnight = QDateTime(date, {0, 0}, Qt::UTC).toSecsSinceEpoch();
-    const qint64 nextMidnight = QDateTime(date.addDays(1), {0, 0}, Qt::UTC).toSecsSinceEpoch();
-    qint64 first = std::numeric_limits<qint64>::max();
-    qint64 last = std::numeric_limits<qint64>::min();
-    for (const ClockSetting& setting : settings) {
-        for (const qint64 start : {setting.from, midnight - setting.offset}) {
-            if (CLibraryDate(start) >= date)
-                first = std::min(first, start);
-        }
-        for (const qint64 end : {setting.from - 1, nextMidnight - setting.offset - 1}) {
-            if (CLibraryDate(end) <= date)
-                last = std::max(last, end);
-        }
+    constexpr qint64 kMinute = 60;
+    const qint64 day = QDate(1970, 1, 1).daysTo(date);
+    const qint64 from = (day - 1) * kSecondsPerDay;
+    const qint64 to = (day + 2) * kSecondsPerDay;
+    const auto reached = [day](qint64 seconds) { return CLibraryDay(seconds) >= day; };
+    const auto passed = [day](qint64 seconds) { return CLibraryDay(seconds) > day; };
+    std::optional<qint64> first;
+    qint64 last = from;
+    qint64 dayBefore = CLibraryDay(from);
+    for (qint64 at = from + kMinute; at <= to; at += kMinute) {
+        const qint64 dayAt = CLibraryDay(at);
+        if (!first && dayAt >= day)
+            first = FirstSecondWhere(at - kMinute, at, reached);
+        if (dayBefore <= day && dayAt > day)
+            last = FirstSecondWhere(at - kMinute, at, passed) - 1;
+        dayBefore = dayAt;
     }
-    return {first * kMillisecondsPerSecond, last * kMillisecondsPerSecond};
+    return {first.value_or(to) * kMillisecondsPerSecond, last * kMillisecondsPerSecond};
 }
 
 } // namespace
@@ -150,6 +170,13 @@ private slots:
         QCOMPARE(CTimeConvert::UpdateTime(secondHalfPastTwo.addSecs(3600), true), secondHalfPastTwo.addSecs(3600));
         QVERIFY(CTimeConvert::UpdateTime({{2023, 3, 26}, {2, 30}}, false).isValid());
         QCOMPARE(CTimeConvert::ConvertToTime(4294967294, -3600).toString(Qt::ISODate), "2106-02-07T05:28:14-01:00");
+
+        // Chita's clock went back from 02:00 to 00:00, outside daylight saving both times.
+        SetTimeZone("Asia/Chita");
+        const QDate day(2014, 10, 26);
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {0, 30}}, true)), "2014-10-26T00:30:00+10:00");
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {1, 30}}, true)), "2014-10-26T01:30:00+10:00");
+        QCOMPARE(InstantText(CTimeConvert::UpdateTime({day, {2, 30}}, true)), "2014-10-26T02:30:00+08:00");
     }
 
     void eachLocalDateRunsFromItsEarliestInstantToItsLatestSecond_data()
@@ -189,6 +216,19 @@ private slots:
         QTest::newRow("Khartoum, after a repeated hour")
             << QByteArray("Africa/Khartoum") << QDate(2017, 11, 1) << "2017-11-01T00:00:00+02:00"
             << "2017-11-01T23:59:59+02:00";
+        // The clock went back from 02:00 to midnight, which came twice.
+        QTest::newRow("Chita, its midnight twice")
+            << QByteArray("Asia/Chita") << QDate(2014, 10, 26) << "2014-10-26T00:00:00+10:00"
+            << "2014-10-26T23:59:59+08:00";
+        QTest::newRow("Qostanay, before a repeated hour")
+            << QByteArray("Asia/Qostanay") << QDate(2024, 2, 29) << "2024-02-29T00:00:00+06:00"
+            << "2024-02-29T23:59:59+05:00";
+        QTest::newRow("Almaty, before a repeated hour")
+            << QByteArray("Asia/Almaty") << QDate(2024, 2, 29) << "2024-02-29T00:00:00+06:00"
+            << "2024-02-29T23:59:59+05:00";
+        QTest::newRow("Khartoum, before a repeated hour")
+            << QByteArray("Africa/Khartoum") << QDate(2017, 10, 31) << "2017-10-31T00:00:00+03:00"
+            << "2017-10-31T23:59:59+02:00";
         // At 02:00 the clock went back to 23:00 of the day before, so that the date came twice.
         QTest::newRow("Casey, a date twice")
             << QByteArray("Antarctica/Casey") << QDate(2010, 3, 5) << "2010-03-05T00:00:00+11:00"
@@ -215,15 +255,15 @@ private slots:
         QFETCH(QDate, date);
         SetTimeZone(zone);
         const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
-        // The instants, since a local QDateTime keeps only its reading, and where the clock shows a time twice
-        // with the same daylight-saving flag, mktime() may take either for it.
         const std::optional<qint64> first = FirstInstantFrom(date);
         const std::optional<qint64> last = LastSecondUpTo(date);
         QVERIFY(first && last);
-        QTEST(FirstInstantOf(date).isValid() ? LocalText(*first) : QString(), "first");
-        QTEST(LastSecondOf(date).isValid() ? LocalText(*last) : QString(), "last");
+        QTEST(InstantText(FirstInstantOf(date)), "first");
+        QTEST(InstantText(LastSecondOf(date)), "last");
         if (!FirstInstantOf(date).isValid())
             return;
+        QCOMPARE(FirstInstantOf(date).toMSecsSinceEpoch(), *first);
+        QCOMPARE(LastSecondOf(date).toMSecsSinceEpoch(), *last);
         QCOMPARE(LocalDateAt(*first), date);
         QCOMPARE(LocalDateAt(*last), date);
         QCOMPARE(LocalDateAt(*first - 1), date.addDays(-1));
@@ -243,18 +283,10 @@ private slots:
         QStringList wrong;
         for (const QByteArray& zone : zones) {
             SetTimeZone(zone);
-            const std::vector<ClockSetting> settings = CLibrarySettings(from, to);
-            QVERIFY2(settings.size() > 2, zone);
-            std::set<QDate> dates;
-            for (size_t each = 1; each < settings.size(); ++each) {
-                const QDate before = CLibraryDate(settings[each].from - 1);
-                const QDate after = CLibraryDate(settings[each].from);
-                for (QDate date = std::min(before, after); date <= std::max(before, after).addDays(1);
-                     date = date.addDays(1))
-                    dates.insert(date);
-            }
+            const std::set<QDate> dates = DatesAroundClockChanges(from, to);
+            QVERIFY2(dates.size() > 2, zone);
             for (const QDate date : dates) {
-                const auto [first, last] = CLibraryBounds(settings, date);
+                const auto [first, last] = CLibraryBounds(date);
                 const qint64 gotFirst = FirstInstantFrom(date).value_or(0);
                 const qint64 gotLast = LastSecondUpTo(date).value_or(0);
                 if (gotFirst != first || gotLast != last)

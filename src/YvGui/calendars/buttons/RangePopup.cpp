@@ -1,5 +1,6 @@
 #include <YvGui/calendars/buttons/RangePopup_p.h>
 
+#include <YvGui/calendars/month/CalendarDates_p.h>
 #include <YvGui/calendars/panels/YvCalendarEx.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/theme/services/DateTime.h>
@@ -24,7 +25,7 @@ QueryRange FinalRange(const YvCalendarEx& popup)
 {
     QueryRange range = SelectedRange(popup);
     if (range.end < range.start)
-        range.end.setDate(range.start.date());
+        range.end = LocalDateTime(range.start.date(), range.end.time());
     return range;
 }
 

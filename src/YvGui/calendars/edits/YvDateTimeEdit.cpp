@@ -323,8 +323,13 @@ void YvDateTimeEdit::LimitToRange()
     if (m_d->m_isStart || !first.isValid())
         return;
 
+    // The bounds as instants, and the last one to its last millisecond, as QDate::endOfDay() has it.
+    constexpr qint64 kLastMillisecond = 999;
     const QDate last = qMin(first.addDays(qMax(m_d->m_dayLimit, 1) - 1), LastCalendarDay());
-    setDateTimeRange(first.startOfDay(), last.endOfDay());
+    const std::optional<qint64> from = FirstInstantFrom(first);
+    const std::optional<qint64> to = LastSecondUpTo(last);
+    if (from && to)
+        setDateTimeRange(InstantAt(*from), InstantAt(*to + kLastMillisecond));
 }
 
 } // namespace YVGUI

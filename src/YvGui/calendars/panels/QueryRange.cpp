@@ -9,6 +9,14 @@ namespace YVGUI {
 namespace {
 
 constexpr qint64 kSecondsPerDay = 24 * 3600;
+constexpr qint64 kMsPerSecond = 1000;
+
+/// \a seconds after \a from, as the instant itself. A fixed offset from UTC would keep that of \a from across a
+/// change of the clock.
+QDateTime After(const QDateTime& from, qint64 seconds)
+{
+    return InstantAt(from.toMSecsSinceEpoch() + seconds * kMsPerSecond);
+}
 
 } // namespace
 
@@ -19,7 +27,9 @@ QueryRange QueryRange::WholeDays(QDate first, QDate last)
 
 QueryRange QueryRange::Before(const QDateTime& end, int seconds)
 {
-    return {end.addSecs(-seconds), end};
+    // The end is read once, so that a local reading that the clock shows twice gives both ends one instant.
+    const QDateTime last = After(end, 0);
+    return {After(last, -seconds), last};
 }
 
 ReconciledRange Reconcile(QueryRange range, RangeSide changed, std::optional<int> maxDays)
@@ -33,7 +43,7 @@ ReconciledRange Reconcile(QueryRange range, RangeSide changed, std::optional<int
     const qint64 span = qMax(maxDays.value_or(0), 0) * kSecondsPerDay;
     const bool cut = maxDays && range.end.toSecsSinceEpoch() - range.start.toSecsSinceEpoch() > span;
     if (cut)
-        range.end = range.start.addSecs(span);
+        range.end = After(range.start, span);
     return {range, cut};
 }
 

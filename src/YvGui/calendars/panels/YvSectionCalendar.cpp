@@ -8,6 +8,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
 #include <YvGui/controls/buttons/YvTextPushButton.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 #include <QLabel>
 #include <QPointer>
@@ -322,7 +323,8 @@ void YvSectionCalendar::OnTimeChanged(const QTime& time)
 
 void YvSectionCalendar::OnBtnCurClicked()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    // The instant, which the range keeps: the clock may show the time of now twice.
+    const QDateTime now = InstantAt(QDateTime::currentMSecsSinceEpoch());
     const QDate before = m_d->m_form.calendar->GetTodayDate();
     SetDateTimeSilence(now);
     if (!SameMonth(before, now.date()))

@@ -1,6 +1,7 @@
 #include <YvGui/theme/services/DateTime.h>
 
 #include <YvGui/platform/LocalClock_p.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 #include <QLocale>
 #include <QTimeZone>
@@ -68,9 +69,13 @@ QDateTime CTimeConvert::ConvertToTime(qint64 seconds, int utcOffset)
 
 QDateTime CTimeConvert::UpdateTime(const QDateTime& dateTime, bool earlier)
 {
+    constexpr qint64 kMsPerSecond = 1000;
+    if (!earlier && dateTime.isValid())
+        return dateTime;
     const qint64 seconds = InstantOf(dateTime);
+    // The instant itself: a local date-time of a reading that the clock shows twice may be read as either.
     const qint64 wanted = earlier ? FirstReading(seconds) : seconds;
-    return dateTime.isValid() && wanted == seconds ? dateTime : QDateTime::fromSecsSinceEpoch(wanted);
+    return InstantAt(wanted * kMsPerSecond);
 }
 
 } // namespace YVGUI

@@ -24,7 +24,10 @@ public:
     static QDateTime ConvertToTime(qint64 seconds, int utcOffset);
 
     /// Moves a local time that the clock skips forward by the length of the gap. With \a earlier, a
-    /// wall-clock time that occurs twice as daylight saving ends becomes its first instance.
+    /// wall-clock time that occurs twice as daylight saving ends becomes its first instance. A time that is
+    /// moved, and any time with \a earlier, comes back with its offset from UTC fixed (Qt::OffsetFromUTC),
+    /// showing the local reading: it stands for that one instant however it is read. Otherwise \a dateTime
+    /// comes back as it is.
     static QDateTime UpdateTime(const QDateTime& dateTime, bool earlier);
 };
 

@@ -120,16 +120,23 @@ std::optional<qint64> LastSecondUpTo(QDate date)
     return nextMidnight - kDay;
 }
 
+QDateTime InstantAt(qint64 time)
+{
+    if (LocalDateAt(time).isNull())
+        return QDateTime::fromMSecsSinceEpoch(time);
+    return QDateTime::fromMSecsSinceEpoch(time, Qt::OffsetFromUTC, static_cast<int>(LocalOffsetAt(time) / kSecond));
+}
+
 QDateTime FirstInstantOf(QDate date)
 {
     const std::optional<qint64> first = FirstInstantFrom(date);
-    return first && LocalDateAt(*first) == date ? QDateTime::fromMSecsSinceEpoch(*first) : QDateTime();
+    return first && LocalDateAt(*first) == date ? InstantAt(*first) : QDateTime();
 }
 
 QDateTime LastSecondOf(QDate date)
 {
     const std::optional<qint64> last = LastSecondUpTo(date);
-    return last && LocalDateAt(*last) == date ? QDateTime::fromMSecsSinceEpoch(*last) : QDateTime();
+    return last && LocalDateAt(*last) == date ? InstantAt(*last) : QDateTime();
 }
 
 } // namespace YVGUI

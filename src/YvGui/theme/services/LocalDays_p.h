@@ -34,10 +34,17 @@ std::optional<qint64> FirstInstantFrom(QDate date);
 /// the clock skips it. Nothing for a null date or one out of reach.
 std::optional<qint64> LastSecondUpTo(QDate date);
 
-/// The first instant of \a date as a local date-time; invalid if the clock skips the date.
+/// \a time, in milliseconds since the epoch, as a date-time with the local clock's offset at that instant fixed
+/// in it: it shows the local reading, and stands for that instant however often it is read. A local QDateTime
+/// keeps only the reading, and Qt 5 goes back from it through mktime() at every read, which may take either
+/// instant of a reading that the clock shows twice, the one or the other from one read to the next. Out of the
+/// years of local dates, a local date-time.
+QDateTime InstantAt(qint64 time);
+
+/// The first instant of \a date, as InstantAt() gives it; invalid if the clock skips the date.
 QDateTime FirstInstantOf(QDate date);
 
-/// The last whole second of \a date as a local date-time; invalid if the clock skips the date.
+/// The last whole second of \a date, as InstantAt() gives it; invalid if the clock skips the date.
 QDateTime LastSecondOf(QDate date);
 
 } // namespace YVGUI

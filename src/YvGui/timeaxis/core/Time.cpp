@@ -97,7 +97,8 @@ qint64 NextWholeHour(qint64 time)
 
 qint64 ZoneOffset()
 {
-    static const qint64 offset = QDateTime::currentDateTime().offsetFromUtc() * kSecond;
+    // From the instant: a local date-time goes back from its reading, which may come twice.
+    static const qint64 offset = LocalOffsetAt(QDateTime::currentMSecsSinceEpoch());
     return offset % (kHour / 2) == 0 ? offset : 0;
 }
 
