@@ -61,6 +61,7 @@ void BodyShadow::Paint(QPainter& painter, const QRect& body)
     const QSize device = (QSizeF(body.size()) * ratio).toSize();
     const int inset = Inset(ratio);
     painter.save();
+    painter.setClipRegion(Margin(outer.toAlignedRect(), body), Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (device.width() <= 2 * inset || device.height() <= 2 * inset) {
         painter.drawImage(outer, Render(device, ratio));
@@ -87,6 +88,14 @@ void BodyShadow::Paint(QPainter& painter, const QRect& body)
         }
     }
     painter.restore();
+}
+
+QRegion BodyShadow::Margin(const QRect& outer, const QRect& body) const
+{
+    // The body covers all but its rounded corners, and a pixel along its edges that a fractional
+    // ratio may leave to the shadow.
+    const int corner = m_radius + 1;
+    return QRegion(outer) - body.adjusted(corner, 1, -corner, -1) - body.adjusted(1, corner, -1, -corner);
 }
 
 QImage BodyShadow::Render(const QSize& size, qreal ratio) const

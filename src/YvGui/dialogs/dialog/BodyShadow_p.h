@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 
 class QPainter;
 class QWidget;
@@ -32,6 +33,8 @@ public:
     void Paint(QPainter& painter, const QRect& body);
 
 private:
+    /// What of \a outer the shadow paints: all that \a body leaves uncovered, in logical pixels.
+    QRegion Margin(const QRect& outer, const QRect& body) const;
     /// The shadow of a body of \a size, in device pixels, with the shadow's reach on each side.
     QImage Render(const QSize& size, qreal ratio) const;
     /// The shadow of a body just large enough that the middle of each edge is straight, in the
