@@ -1,6 +1,6 @@
 #include "Benchmark.h"
 
-#include <YvGui/dialogs/dialog/BodyShadow_p.h>
+#include <YvGui/common/BodyShadow_p.h>
 
 #include <QImage>
 #include <QPainter>
@@ -24,7 +24,7 @@ double ShadowAgainstClearing()
     QWidget window;
     auto* body = new QWidget(&window);
     body->setGeometry({QPoint(kMargin, kMargin), kBody});
-    BodyShadow shadow(&window, body, QColor(0, 0, 0, 40), kRadius);
+    BodyShadow shadow(&window, body, {QColor(0, 0, 0, 40), kRadius});
 
     const QSize logical = kBody.grownBy(QMargins() + kMargin);
     QImage store(logical * kRatio, QImage::Format_ARGB32_Premultiplied);
