@@ -14,7 +14,7 @@ namespace {
 
 /// What is left of the strength of a shadow's edge at the end of a QGraphicsDropShadowEffect's blur.
 constexpr qreal kBlurCutOff = 2. / 255;
-/// The menus' and drop-downs' shadow, as their effect gave it.
+/// The shadow under menus and drop-downs: soft, and cast downwards.
 constexpr qreal kDropDownBlur = 15;
 constexpr QPoint kDropDownOffset(0, 6);
 constexpr QRgb kDropDownColor = qRgba(0, 0, 0, 40);

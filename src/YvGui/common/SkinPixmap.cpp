@@ -34,7 +34,7 @@ public:
     {
         if (m_size.isEmpty() || size.isEmpty())
             return {};
-        // As large as fits, and never larger than the image's own size for the highest ratio asked.
+        // As large as fits into the size asked, which Qt gives in device pixels.
         const qreal ratio = qMin(qreal(size.width()) / m_size.width(), qreal(size.height()) / m_size.height());
         QPixmap pixmap = SkinPixmap(m_path, ratio);
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
