@@ -124,7 +124,11 @@ bool Exposed(const Shadowed& shadowed)
 {
     auto* menu = qobject_cast<YvShadowMenu*>(shadowed.window.get());
     QWidget* shown = menu ? menu->GetMenu() : shadowed.window.get();
-    return QTest::qWaitForWindowExposed(shown) && (!menu || QTest::qWaitFor([menu] { return menu->isVisible(); }))
+    // The menu's window shows a moment after the menu, where a compositor draws its shadow.
+    const bool shadowShown = !menu
+                             || (QTest::qWaitFor([menu] { return menu->isVisible(); })
+                                 && (!ShowsTranslucentWindows() || QTest::qWaitForWindowExposed(menu)));
+    return QTest::qWaitForWindowExposed(shown) && shadowShown
            && QTest::qWaitFor([shown] { return OnServer(*shown).isValid(); });
 }
 
