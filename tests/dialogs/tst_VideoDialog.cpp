@@ -2,6 +2,7 @@
 // drag of its corner or a new title.
 
 #include "RealInput.h"
+#include "ServerPixels.h"
 #include "ServerWindows.h"
 #include "TestSupport.h"
 #include "VideoSurface.h"
@@ -77,10 +78,7 @@ QVector<QImage> Shown(const QVector<QRect>& rects)
 {
     QVector<QImage> images;
     for (const QRect& rect : rects)
-        images << QGuiApplication::primaryScreen()
-                      ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
-                      .toImage()
-                      .convertToFormat(QImage::Format_RGB32);
+        images << ShownOnScreen(rect);
     return images;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QScreen>
 
@@ -37,6 +39,16 @@ inline QPoint ToServerPixels(const QPoint& point)
         screen = QGuiApplication::primaryScreen();
     const QPoint corner = screen->geometry().topLeft();
     return corner + (point - corner) * screen->devicePixelRatio();
+}
+
+/// What the X server shows of \a rect, in Qt's coordinates on the primary screen, composed by the
+/// compositing manager where one runs.
+inline QImage ShownOnScreen(const QRect& rect)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace Test

@@ -5,6 +5,7 @@
 #include "ServerWindows.h"
 #include "TestSupport.h"
 
+#include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/controls/buttons/YvDynamicIncreaseButton.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
 #include <YvGui/controls/tags/YvSelectableTag.h>
@@ -15,6 +16,7 @@
 #include <YvGui/theme/SvgRecolor_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -110,6 +113,35 @@ Case CheckBoxItem()
                 return Shown{view, {6, 6}};
             },
             [](qreal ratio) { return RenderSvg(ReadFile(":Style/public/20_checkbox_off_normal.svg"), ratio); }};
+}
+
+/// The library's picture in a label of Qt's, which it gives the label for its window's screen.
+Case LibraryLabel()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* label = new QLabel(&window);
+                label->setFixedSize(20, 20);
+                ShowSkinPixmap(label, path);
+                return Shown{label, {}};
+            },
+            OwnColours};
+}
+
+/// The library's picture as the icon of an action, shown by a button of Qt's. Qt's styles ask an
+/// icon for the ratio of the button's window only where the host asks for pixmaps of the screens'
+/// ratios, and for ratio 1 elsewhere.
+Case LibraryAction()
+{
+    return {[](const QString& path, QWidget& window) {
+                auto* button = new QToolButton(&window);
+                button->setDefaultAction(new QAction(SkinIcon(path), "Star", button));
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                button->setAutoRaise(true);
+                button->setIconSize({20, 20});
+                button->setFixedSize(32, 32);
+                return Shown{button, {6, 6}};
+            },
+            OwnColours, true};
 }
 
 /// A host's label with a recoloured icon, drawn for \a ratio, or by default when it is 0.
@@ -315,6 +347,8 @@ private slots:
             QTest::newRow("skinned button" + suffix) << SkinnedButton() << monitor;
             QTest::newRow("selectable tag" + suffix) << SelectableTag() << monitor;
             QTest::newRow("check box of a scene" + suffix) << CheckBoxItem() << monitor;
+            QTest::newRow("library's label" + suffix) << LibraryLabel() << monitor;
+            QTest::newRow("library's action" + suffix) << LibraryAction() << monitor;
             QTest::newRow("host's label, its screen's ratio" + suffix) << HostLabel(ofScreen) << monitor;
             // A host's icons, where the host asks for pixmaps of each screen's ratio. Qt's style draws the
             // plain button's icon itself; the library turns the others into pixmaps.
@@ -355,6 +389,8 @@ private slots:
             QTest::newRow("skinned button" + suffix) << SkinnedButton() << from;
             QTest::newRow("selectable tag" + suffix) << SelectableTag() << from;
             QTest::newRow("check box of a scene" + suffix) << CheckBoxItem() << from;
+            QTest::newRow("library's label" + suffix) << LibraryLabel() << from;
+            QTest::newRow("library's action" + suffix) << LibraryAction() << from;
         }
     }
 
@@ -364,6 +400,7 @@ private slots:
         QFETCH(int, from);
         const QList<QScreen*> screens = QGuiApplication::screens();
 
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, test.highDpiPixmaps);
         Scene scene;
         Build(scene, test, *screens.at(from));
         if (QTest::currentTestFailed())

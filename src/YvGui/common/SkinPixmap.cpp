@@ -1,68 +1,83 @@
 #include <YvGui/common/SkinPixmap_p.h>
 
 #include <YvGui/theme/ResourceCache_p.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
-#include <QEvent>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
-
-#include <algorithm>
 
 namespace YVGUI {
 
 namespace {
 
-constexpr char kScreenPixmapName[] = "yvgui-screen-pixmap";
+constexpr char kScreenPixmap[] = "screen pixmap";
 
-/// Keeps a label's picture drawn for the screen of its window. Qt tells each widget of a window that
-/// it went to another screen; a window that is made, or a label that changes windows, may have
-/// come to another screen without it.
-class ScreenPixmap : public QObject
+/// The skin's image at a path, drawn for the device pixels of each request: Qt asks an icon for the
+/// pixels of the window or the painter that shows it at each paint, so the picture follows its window
+/// from screen to screen with nothing to renew.
+class SkinIconEngine : public QIconEngine
 {
 public:
-    explicit ScreenPixmap(QLabel* label)
-        : QObject(label)
-        , m_label(label)
+    explicit SkinIconEngine(const QString& path)
+        : m_path(path)
+        , m_size(LogicalSize(SkinPixmap(path, 1)))
     {
-        setObjectName(QLatin1String(kScreenPixmapName));
-        label->installEventFilter(this);
     }
 
-    static ScreenPixmap* Of(QLabel* label)
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        auto* shown = label->findChild<ScreenPixmap*>(QLatin1String(kScreenPixmapName), Qt::FindDirectChildrenOnly);
-        return shown ? shown : new ScreenPixmap(label);
-    }
-
-    void Set(PixmapForRatio make)
-    {
-        m_make = std::move(make);
-        m_ratio = ScreenRatioOf(*m_label);
-        m_label->setPixmap(m_make ? m_make(m_ratio) : QPixmap());
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (watched == m_label && m_make
-            && (type == QEvent::ScreenChangeInternal || type == QEvent::Show || type == QEvent::ParentChange)) {
-            const qreal ratio = ScreenRatioOf(*m_label);
-            if (!qFuzzyCompare(ratio, m_ratio)) {
-                m_ratio = ratio;
-                m_label->setPixmap(m_make(ratio));
-            }
+        if (m_size.isEmpty() || size.isEmpty())
+            return {};
+        // As large as fits into the size asked, which Qt gives in device pixels.
+        const qreal ratio = qMin(qreal(size.width()) / m_size.width(), qreal(size.height()) / m_size.height());
+        QPixmap pixmap = SkinPixmap(m_path, ratio);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
-        return false;
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = RatioOf(*painter);
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        QRect target({}, LogicalSize(drawn));
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, drawn);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return m_size.width() > size.width() || m_size.height() > size.height()
+                   ? m_size.scaled(size, Qt::KeepAspectRatio)
+                   : m_size;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override { return {m_size}; }
+    QIconEngine* clone() const override { return new SkinIconEngine(*this); }
+    QString key() const override { return QStringLiteral("yvgui-skin"); }
+
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::IsNullHook)
+            *static_cast<bool*>(data) = m_size.isEmpty();
+        else
+            QIconEngine::virtual_hook(id, data);
     }
 
 private:
-    QLabel* const m_label;
-    PixmapForRatio m_make;
-    qreal m_ratio = 0;
+    QString m_path;
+    /// In logical pixels; empty where the skin has no such image.
+    QSize m_size;
 };
 
 } // namespace
@@ -112,25 +127,18 @@ QPixmap SkinPixmapWithin(const QString& path, const QSize& room, qreal ratio)
 
 QIcon SkinIcon(const QString& path)
 {
-    QList<qreal> ratios{ImageRatio()};
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        if (std::none_of(ratios.cbegin(), ratios.cend(),
-                         [screen](qreal ratio) { return qFuzzyCompare(ratio, screen->devicePixelRatio()); }))
-            ratios.append(screen->devicePixelRatio());
-    }
-    QIcon icon;
-    for (const qreal ratio : ratios) {
-        const QPixmap pixmap = SkinPixmap(path, ratio);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new SkinIconEngine(path));
 }
 
 void ShowPixmapForScreen(QLabel* label, PixmapForRatio make)
 {
-    ScreenPixmap::Of(label)->Set(std::move(make));
+    if (!make) {
+        ScreenRatioWatch::Stop(label, kScreenPixmap);
+        label->setPixmap({});
+        return;
+    }
+    ScreenRatioWatch::Keep(label, kScreenPixmap,
+                           [label, make = std::move(make)](qreal ratio) { label->setPixmap(make(ratio)); });
 }
 
 void ShowSkinPixmap(QLabel* label, const QString& path)

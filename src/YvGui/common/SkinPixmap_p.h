@@ -26,8 +26,9 @@ QPixmap TintedPixmap(const QColor& color, const QString& path, qreal ratio);
 /// the device pixel ratio \a ratio. Cached like SkinPixmap().
 QPixmap SkinPixmapWithin(const QString& path, const QSize& room, qreal ratio);
 
-/// The image at \a path with a pixmap for each device pixel ratio of the application's screens, for
-/// a widget of Qt's that takes an icon and chooses among them by the screen of its window.
+/// The image at \a path as an icon, for a widget of Qt's that takes one: drawn at each paint for the
+/// device pixels that it is asked for, as large as fits, in its own colours. Null where the skin has
+/// no such image.
 QIcon SkinIcon(const QString& path);
 
 /// What a picture is for a device pixel ratio.

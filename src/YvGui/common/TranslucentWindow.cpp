@@ -2,6 +2,7 @@
 
 #include <YvGui/platform/Compositing_p.h>
 #include <YvGui/platform/WindowShape_p.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QBitmap>
 #include <QEvent>
@@ -22,7 +23,10 @@ namespace {
 /// A mask that shows no pixel of a window.
 constexpr QRect kNowhere(-1, -1, 1, 1);
 
-constexpr char kOutlineCutName[] = "_yv_outlineCut";
+/// What keeps an opaque window's native window cut to its outline in device pixels: again when the
+/// window is made anew or goes to a screen of another ratio, and at its first showing if it had no
+/// native window when it was cut.
+constexpr char kOutlineCut[] = "outline cut";
 constexpr char kRoundedCutName[] = "_yv_roundedCut";
 
 /// What a window's cut keeps, in device pixels, for a device pixel ratio.
@@ -73,60 +77,19 @@ QRegion RoundedPixels(const QRect& shown, int radius, qreal ratio)
     return pixels;
 }
 
-/// Keeps an opaque window's native window cut to its outline in device pixels: again when the
-/// window is made anew or goes to a screen of another ratio, and at its first showing if it had no
-/// native window when it was cut.
-class OutlineCut : public QObject
-{
-public:
-    explicit OutlineCut(QWidget* window)
-        : QObject(window)
-        , m_window(window)
-    {
-        setObjectName(QLatin1String(kOutlineCutName));
-        window->installEventFilter(this);
-    }
-
-    static OutlineCut* Of(QWidget* window)
-    {
-        auto* cut = window->findChild<OutlineCut*>(QLatin1String(kOutlineCutName), Qt::FindDirectChildrenOnly);
-        return cut ? cut : new OutlineCut(window);
-    }
-
-    void Set(DevicePixels pixels)
-    {
-        m_pixels = std::move(pixels);
-        Apply();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        const bool remade = type == QEvent::WinIdChange || type == QEvent::ScreenChangeInternal;
-        if (watched == m_window && (remade || (type == QEvent::Show && !m_applied)))
-            Apply();
-        return false;
-    }
-
-private:
-    void Apply() { m_applied = SetNativeShape(m_window->windowHandle(), m_pixels(m_window->devicePixelRatioF())); }
-
-    QWidget* const m_window;
-    DevicePixels m_pixels;
-    bool m_applied = false;
-};
-
 /// Cuts \a widget to \a pixels if it is an opaque window; otherwise leaves it whole.
 void CutToPixels(QWidget* widget, DevicePixels pixels)
 {
     if (IsTranslucent(widget) || widget->size().isEmpty()) {
         widget->clearMask();
         ClearNativeShape(widget->windowHandle());
-        delete widget->findChild<OutlineCut*>(QLatin1String(kOutlineCutName), Qt::FindDirectChildrenOnly);
+        ScreenRatioWatch::Stop(widget, kOutlineCut);
         return;
     }
     if (HasNativeShapes()) {
-        OutlineCut::Of(widget)->Set(std::move(pixels));
+        ScreenRatioWatch::Keep(widget, kOutlineCut, [widget, pixels = std::move(pixels)](qreal ratio) {
+            SetNativeShape(widget->windowHandle(), pixels(ratio));
+        });
         return;
     }
     // Elsewhere Qt's mask, in logical pixels, is the only cut there is.

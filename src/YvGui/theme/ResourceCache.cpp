@@ -56,32 +56,6 @@ bool IsSvg(const QString& path)
 
 } // namespace
 
-qreal ImageRatio()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 1.0;
-    qreal lowest = 0;
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens)
-        lowest = lowest > 0 ? qMin(lowest, screen->devicePixelRatio()) : screen->devicePixelRatio();
-    return lowest > 0 ? lowest : 1.0;
-}
-
-qreal RatioOf(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.device();
-    return device ? device->devicePixelRatioF() : ImageRatio();
-}
-
-qreal ScreenRatioOf(const QWidget& widget)
-{
-    // A widget's own ratio is the highest of all screens until its window exists.
-    if (const QWindow* window = widget.window()->windowHandle())
-        return window->devicePixelRatio();
-    const QScreen* screen = widget.screen();
-    return screen ? screen->devicePixelRatio() : ImageRatio();
-}
-
 QPixmap IconPixmap(const QIcon& icon, const QWidget* widget, const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
     return icon.pixmap(widget ? widget->window()->windowHandle() : nullptr, size, mode, state);

@@ -7,22 +7,9 @@
 
 #include <functional>
 
-class QPainter;
 class QWidget;
 
 namespace YVGUI {
-
-/// The device pixel ratio for a picture when nothing tells where it will be shown: the lowest of
-/// the application's screens. Wherever it goes it is then shown pixel for pixel or enlarged, never
-/// shrunk, which would drop pixels and break thin lines. 1 without an application or a screen.
-qreal ImageRatio();
-
-/// The device pixel ratio of what \a painter paints on; ImageRatio() if it paints on nothing.
-qreal RatioOf(const QPainter& painter);
-
-/// The device pixel ratio of the screen that the window of \a widget is on, or is to be shown on
-/// while it has no native window yet.
-qreal ScreenRatioOf(const QWidget& widget);
 
 /// The pixmap of \a icon, such as a host's, at \a size in logical pixels, for the window that shows
 /// \a widget, or for the application's ratio without a widget or a window. Where the application asks

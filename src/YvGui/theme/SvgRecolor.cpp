@@ -4,6 +4,7 @@
 #include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/SvgRecolor_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QDomDocument>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/SvgRecolor.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QPainter>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/theme/ColorTables.h>
 #include <YvGui/theme/SvgRecolor.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QAbstractSpinBox>
 #include <QPainter>

@@ -1,18 +1,18 @@
 #include <YvGui/calendars/panels/PanelLook_p.h>
 
+#include <YvGui/common/BodyShadow_p.h>
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 
 namespace YVGUI {
 
 namespace {
 
 constexpr QMargins kShadowRoom(5, 5, 5, 5);
-constexpr int kShadowAlpha = 31;
+constexpr QRgb kShadowColor = qRgba(0, 0, 0, 31);
 constexpr qreal kShadowBlur = 18;
 
 } // namespace
@@ -45,17 +45,13 @@ void GivePopupLook(QFrame* frame)
 
     QWidget* panel = frame->parentWidget();
     panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    const int radius = YvStyleConfigMgr::Instance().GetRadiusM();
     if (!MakeTranslucent(panel)) {
-        KeepCutToRoundedRect(panel, YvStyleConfigMgr::Instance().GetRadiusM());
+        KeepCutToRoundedRect(panel, radius);
         return;
     }
     panel->layout()->setContentsMargins(kShadowRoom);
-
-    auto* shadow = new QGraphicsDropShadowEffect(frame);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, kShadowAlpha));
-    shadow->setBlurRadius(kShadowBlur);
-    frame->setGraphicsEffect(shadow);
+    new BodyShadow(panel, frame, ShadowLook::OfBlur(QColor::fromRgba(kShadowColor), radius, kShadowBlur));
 }
 
 } // namespace YVGUI

@@ -6,6 +6,7 @@
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/buttons/ButtonLook_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QRegularExpression>
 #include <QStyleOptionButton>

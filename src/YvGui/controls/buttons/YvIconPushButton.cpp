@@ -7,6 +7,7 @@
 #include <YvGui/controls/buttons/ButtonLook_p.h>
 #include <YvGui/controls/buttons/IconButtonFace_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QPainter>
 #include <QStyleOptionButton>

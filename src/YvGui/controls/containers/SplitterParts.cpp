@@ -3,6 +3,7 @@
 #include <YvGui/common/Orientation_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/controls/containers/YvCustomSplitter.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QMouseEvent>
 #include <QPainter>

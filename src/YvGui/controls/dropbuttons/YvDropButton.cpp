@@ -6,6 +6,7 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QEvent>
 #include <QPainter>

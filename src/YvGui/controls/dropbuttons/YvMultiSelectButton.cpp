@@ -7,6 +7,7 @@
 #include <YvGui/controls/buttons/ButtonLook_p.h>
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/dropbuttons/CMultiButtonPopView_p.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QEvent>
 #include <QLabel>

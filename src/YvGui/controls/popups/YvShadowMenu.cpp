@@ -1,8 +1,8 @@
 #include <YvGui/controls/popups/YvShadowMenu.h>
 
+#include <YvGui/common/BodyShadow_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -13,9 +13,8 @@ namespace {
 
 constexpr QMargins kShadowMargins(6, 4, 6, 10);
 constexpr QPoint kMenuOffset(kShadowMargins.left(), 0);
-constexpr QPointF kShadowOffset(0, 6);
-constexpr int kBlurRadius = 15;
-constexpr QColor kShadowColor(0, 0, 0, 40);
+/// The panel's, as its sheet rounds it.
+constexpr int kPanelRadius = 4;
 constexpr int kSettleMs = 1;
 
 /// A menu whose owner may be deleted by a slot of the chosen action, although QMenu does not
@@ -133,11 +132,7 @@ void YvShadowMenu::Init(const QString& title)
 
     m_d->m_panel = new QLabel(this);
     m_d->m_panel->setStyleSheet(QStringLiteral("QLabel{ background: rgb(255, 255, 255); border-radius: 4px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(m_d->m_panel);
-    shadow->setOffset(kShadowOffset);
-    shadow->setBlurRadius(kBlurRadius);
-    shadow->setColor(kShadowColor);
-    m_d->m_panel->setGraphicsEffect(shadow);
+    new BodyShadow(this, m_d->m_panel, DropDownShadow(kPanelRadius));
     m_d->m_panel->show();
 }
 

@@ -5,6 +5,7 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/tags/TagParts_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QEvent>
 #include <QPainter>

@@ -7,6 +7,7 @@
 #include <YvGui/theme/SvgRecolor.h>
 #include <YvGui/theme/YvPainterHelper.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QHash>
 

@@ -4,6 +4,7 @@
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QMouseEvent>
 #include <QPainter>

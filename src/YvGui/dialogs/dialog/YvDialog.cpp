@@ -1,5 +1,6 @@
 #include <YvGui/dialogs/dialog/YvDialog.h>
 
+#include <YvGui/common/BodyShadow_p.h>
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/common/FormSetup_p.h>
@@ -8,7 +9,6 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
-#include <YvGui/dialogs/dialog/BodyShadow_p.h>
 #include <YvGui/dialogs/dialog/CloseAnimation_p.h>
 #include <YvGui/dialogs/dialog/DialogForm_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
@@ -146,7 +146,7 @@ void YvDialogPrivate::AddShadow()
         KeepCutToRoundedRect(m_owner, radius);
         return;
     }
-    new BodyShadow(m_owner, m_body.pBackgroundWidget, theme.GetColor(QStringLiteral("shadow-3-down")), radius);
+    new BodyShadow(m_owner, m_body.pBackgroundWidget, {theme.GetColor(QStringLiteral("shadow-3-down")), radius});
     m_owner->setContentsMargins(QMargins() + kShadowMargin);
 }
 

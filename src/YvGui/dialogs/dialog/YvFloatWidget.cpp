@@ -7,6 +7,7 @@
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QEvent>
 #include <QLabel>

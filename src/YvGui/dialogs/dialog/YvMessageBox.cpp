@@ -9,6 +9,7 @@
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/controls/toggles/YvCheckBox.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QLabel>
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include <YvGui/common/SkinPixmap_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/controls/buttons/YvPushButton.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QLabel>
 

@@ -9,6 +9,7 @@
 #include <YvGui/controls/buttons/YvSubPushButton.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QBasicTimer>
 #include <QCoreApplication>
@@ -166,17 +167,16 @@ public:
     QTimer* m_tipsTimer = nullptr;
 
     QBasicTimer m_frameTimer;
-    /// The still image in four quarter turns, for one device pixel ratio.
+    /// The still image in four quarter turns, for the ratio of the screen of the image's window.
     std::array<QPixmap, 4> m_frames;
-    qreal m_framesRatio = 0;
     QString m_stillPath;
     std::size_t m_frame = 0;
 
 private:
     void PlayMovie(const char* path);
     void TurnStillImage(const char* path);
-    /// Draws the frames for the screen of the image's window, if they are not yet drawn for it.
-    void DrawFrames();
+    /// Draws the frames for \a ratio, and shows the current one.
+    void DrawFrames(qreal ratio);
 };
 
 YvWaitDialogPrivate::YvWaitDialogPrivate(YvWaitDialog* owner, Layout layout)
@@ -210,24 +210,20 @@ void YvWaitDialogPrivate::PlayMovie(const char* path)
 void YvWaitDialogPrivate::TurnStillImage(const char* path)
 {
     m_stillPath = QLatin1String(path);
-    DrawFrames();
-    m_image->setPixmap(m_frames.front());
+    ScreenRatioWatch::Keep(m_image, "spinner frames", [this](qreal ratio) { DrawFrames(ratio); });
     m_frameTimer.start(kQuarterTurnMs, m_owner);
 }
 
-void YvWaitDialogPrivate::DrawFrames()
+void YvWaitDialogPrivate::DrawFrames(qreal ratio)
 {
-    const qreal ratio = ScreenRatioOf(*m_image);
-    if (qFuzzyCompare(std::exchange(m_framesRatio, ratio), ratio))
-        return;
     m_frames.front() = SkinPixmap(m_stillPath, ratio);
     for (std::size_t i = 1; i < m_frames.size(); ++i)
         m_frames[i] = m_frames[i - 1].transformed(QTransform().rotate(90));
+    m_image->setPixmap(m_frames[m_frame]);
 }
 
 void YvWaitDialogPrivate::TurnSpinner()
 {
-    DrawFrames();
     m_frame = (m_frame + 1) % m_frames.size();
     m_image->setPixmap(m_frames[m_frame]);
 }

@@ -1,6 +1,7 @@
 #include <YvGui/tabs/items/PictureControl_p.h>
 
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QPainter>
 

@@ -5,6 +5,7 @@
 #include <YvGui/tabs/panel/YvTabPanel.h>
 #include <YvGui/tabs/panel/YvTabPanelItem_p.h>
 #include <YvGui/theme/services/HostSettings.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QPainter>
 #include <QStyleOption>

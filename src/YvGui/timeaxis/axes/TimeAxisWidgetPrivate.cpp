@@ -5,6 +5,7 @@
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
 #include <YvGui/theme/services/HostSettings.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 
 #include <QGuiApplication>
 

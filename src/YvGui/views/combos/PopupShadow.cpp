@@ -1,19 +1,18 @@
 #include <YvGui/views/combos/PopupShadow_p.h>
 
+#include <YvGui/common/BodyShadow_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
 namespace YVGUI {
 
 namespace {
 
-constexpr QPointF kShadowOffset(0, 6);
-constexpr qreal kShadowBlurRadius = 15;
-constexpr QRgb kShadowColor = qRgba(0, 0, 0, 40);
+/// The label's, as its sheet rounds it.
+constexpr int kLabelRadius = 4;
 
 } // namespace
 
@@ -33,11 +32,7 @@ QLabel* MakeShadowLabel(QWidget* window)
     if (!IsTranslucent(window))
         return label;
 
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(kShadowOffset);
-    shadow->setBlurRadius(kShadowBlurRadius);
-    shadow->setColor(QColor::fromRgba(kShadowColor));
-    label->setGraphicsEffect(shadow);
+    new BodyShadow(window, label, DropDownShadow(kLabelRadius));
     return label;
 }
 

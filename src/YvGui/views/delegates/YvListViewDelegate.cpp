@@ -1,8 +1,8 @@
 #include <YvGui/views/delegates/YvListViewDelegate.h>
 
 #include <YvGui/theme/ColorTables.h>
-#include <YvGui/theme/ResourceCache_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
+#include <YvGui/theme/services/ScreenRatio_p.h>
 #include <YvGui/views/delegates/ItemSlots_p.h>
 
 #include <QPainter>

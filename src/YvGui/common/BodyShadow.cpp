@@ -1,4 +1,4 @@
-#include <YvGui/dialogs/dialog/BodyShadow_p.h>
+#include <YvGui/common/BodyShadow_p.h>
 
 #include <QEvent>
 #include <QPainter>
@@ -12,11 +12,12 @@ namespace YVGUI {
 
 namespace {
 
-/// The share of its strength that the shadow keeps with each logical pixel further from the body:
-/// the soft edge of a blur of 10 pixels.
-constexpr qreal kFalloff = 0.6;
-/// Where the shadow has faded below the smallest step of a colour, in logical pixels.
-constexpr int kReach = 12;
+/// What is left of the strength of a shadow's edge at the end of a QGraphicsDropShadowEffect's blur.
+constexpr qreal kBlurCutOff = 2. / 255;
+/// The shadow under menus and drop-downs: soft, and cast downwards.
+constexpr qreal kDropDownBlur = 15;
+constexpr QPoint kDropDownOffset(0, 6);
+constexpr QRgb kDropDownColor = qRgba(0, 0, 0, 40);
 
 /// Blurs \a count values from \a line on, \a stride apart, with weights that fall by \a falloff for
 /// each step away: once forwards and once backwards, which weighs both sides alike.
@@ -33,22 +34,51 @@ void BlurLine(float* line, int count, int stride, float falloff)
 
 } // namespace
 
-BodyShadow::BodyShadow(QWidget* window, QWidget* body, const QColor& color, int radius)
+ShadowLook ShadowLook::OfBlur(const QColor& color, int radius, qreal blur, const QPoint& offset)
+{
+    ShadowLook look(color, radius);
+    // The effect blurs with weights that fall to the cut-off over its blur radius.
+    look.falloff = qPow(kBlurCutOff, 1 / blur);
+    look.reach = qCeil(blur);
+    look.offset = offset;
+    return look;
+}
+
+ShadowLook DropDownShadow(int radius)
+{
+    return ShadowLook::OfBlur(QColor::fromRgba(kDropDownColor), radius, kDropDownBlur, kDropDownOffset);
+}
+
+BodyShadow::BodyShadow(QWidget* window, QWidget* body, const ShadowLook& look)
     : QObject(window)
     , m_window(window)
     , m_body(body)
-    , m_color(color)
-    , m_radius(radius)
+    , m_look(look)
 {
     window->installEventFilter(this);
+    body->installEventFilter(this);
 }
 
 bool BodyShadow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_body)
+        return false;
     // While the body is hidden, the close animation shows a picture of the window, shadow and all.
-    if (watched == m_window && event->type() == QEvent::Paint && m_body && !m_body->isHidden()) {
+    if (watched == m_window && event->type() == QEvent::Paint && !m_body->isHidden()) {
         QPainter painter(m_window);
         Paint(painter, m_body->geometry());
+    }
+    if (watched == m_body) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            m_window->update();
+            break;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -57,10 +87,11 @@ void BodyShadow::Paint(QPainter& painter, const QRect& body)
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const qreal reach = Reach(ratio) / ratio;
-    const QRectF outer = QRectF(body).adjusted(-reach, -reach, reach, reach);
+    const QRectF outer = QRectF(body.translated(m_look.offset)).adjusted(-reach, -reach, reach, reach);
     const QSize device = (QSizeF(body.size()) * ratio).toSize();
     const int inset = Inset(ratio);
     painter.save();
+    painter.setClipRegion(Margin(outer.toAlignedRect(), body), Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (device.width() <= 2 * inset || device.height() <= 2 * inset) {
         painter.drawImage(outer, Render(device, ratio));
@@ -89,6 +120,14 @@ void BodyShadow::Paint(QPainter& painter, const QRect& body)
     painter.restore();
 }
 
+QRegion BodyShadow::Margin(const QRect& outer, const QRect& body) const
+{
+    // The body covers all but its rounded corners, and a pixel along its edges that a fractional
+    // ratio may leave to the shadow.
+    const int corner = m_look.radius + 1;
+    return QRegion(outer) - body.adjusted(corner, 1, -corner, -1) - body.adjusted(1, corner, -1, -corner);
+}
+
 QImage BodyShadow::Render(const QSize& size, qreal ratio) const
 {
     const int reach = Reach(ratio);
@@ -98,7 +137,8 @@ QImage BodyShadow::Render(const QSize& size, qreal ratio) const
         QPainter painter(&coverage);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath outline;
-        outline.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(size)), m_radius * ratio, m_radius * ratio);
+        const qreal radius = m_look.radius * ratio;
+        outline.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(size)), radius, radius);
         painter.fillPath(outline, Qt::black);
     }
 
@@ -110,7 +150,7 @@ QImage BodyShadow::Render(const QSize& size, qreal ratio) const
         for (int x = 0; x < width; ++x)
             strength[size_t(y) * size_t(width) + size_t(x)] = line[x] / 255.f;
     }
-    const auto falloff = float(qPow(kFalloff, 1 / ratio));
+    const auto falloff = float(qPow(m_look.falloff, 1 / ratio));
     for (int y = 0; y < height; ++y)
         BlurLine(&strength[size_t(y) * size_t(width)], width, 1, falloff);
     for (int x = 0; x < width; ++x)
@@ -120,8 +160,9 @@ QImage BodyShadow::Render(const QSize& size, qreal ratio) const
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const qreal alpha = m_color.alphaF() * qreal(strength[size_t(y) * size_t(width) + size_t(x)]);
-            line[x] = qPremultiply(qRgba(m_color.red(), m_color.green(), m_color.blue(), qRound(alpha * 255)));
+            const QColor& color = m_look.color;
+            const qreal alpha = color.alphaF() * qreal(strength[size_t(y) * size_t(width) + size_t(x)]);
+            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), qRound(alpha * 255)));
         }
     }
     return shadow;
@@ -138,14 +179,14 @@ const QImage& BodyShadow::Tile(qreal ratio)
     return m_tile;
 }
 
-int BodyShadow::Reach(qreal ratio)
+int BodyShadow::Reach(qreal ratio) const
 {
-    return qCeil(kReach * ratio);
+    return qCeil(m_look.reach * ratio);
 }
 
 int BodyShadow::Inset(qreal ratio) const
 {
-    return qCeil(m_radius * ratio) + Reach(ratio);
+    return qCeil(m_look.radius * ratio) + Reach(ratio);
 }
 
 } // namespace YVGUI
