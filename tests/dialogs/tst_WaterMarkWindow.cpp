@@ -87,11 +87,16 @@ bool Covers(const QWidget& overlay, const QWidget& window)
     return letters && letters->isExposed() && TopmostChild(*letters);
 }
 
+/// What the X server shows in \a area, in Qt's coordinates.
+QImage Grab(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
 /// What \a area of the screen shows, in Qt's coordinates.
 Shares Shown(const QRect& area)
 {
-    return Measure(
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
+    return Measure(Grab(area));
 }
 
 QString Describe(const Shares& shares)
@@ -111,9 +116,7 @@ QWidget* AddVideo(QWidget* parent, const QRect& geometry)
 /// How many of the pixels that the X server shows in \a area, in Qt's coordinates, have the colour of \a mark.
 int MarkPixels(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area)
 {
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    return CountPixels(shown, QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
+    return CountPixels(Grab(area), QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
 }
 
 /// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
@@ -345,6 +348,107 @@ private slots:
             video->winId();
         QTRY_VERIFY(video->windowHandle() && video->windowHandle()->isExposed());
         const QRect area(video->mapToGlobal(QPoint()), video->size());
+        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
+                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+    }
+
+    void coversADecodersWindow_data()
+    {
+        QTest::addColumn<bool>("nativeSiblings");
+        QTest::addColumn<bool>("inCovered");
+        QTest::addColumn<bool>("beforeTheMark");
+
+        for (const bool nativeSiblings : {true, false}) {
+            for (const bool inCovered : {true, false}) {
+                for (const bool beforeTheMark : {true, false}) {
+                    QTest::addRow("%s, %s, made %s the mark", nativeSiblings ? "Qt's default" : "no native siblings",
+                                  inCovered ? "in the covered widget" : "in a child",
+                                  beforeTheMark ? "before" : "after")
+                        << nativeSiblings << inCovered << beforeTheMark;
+                }
+            }
+        }
+    }
+
+    /// A host hands a widget's winId() to its decoder, which makes a window of its own inside it,
+    /// one that Qt does not know, and fills it.
+    void coversADecodersWindow()
+    {
+        QFETCH(bool, nativeSiblings);
+        QFETCH(bool, inCovered);
+        QFETCH(bool, beforeTheMark);
+        QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !nativeSiblings);
+        const auto restore =
+            qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+
+        Covered window;
+        auto* registered = new QWidget(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(registered);
+        QWidget* host = registered;
+        if (!inCovered) {
+            host = new QWidget(registered);
+            host->setGeometry(20, 20, 400, 260);
+        }
+        const QRect place(20, 20, 240, 160);
+        std::unique_ptr<DecoderWindow> decoder;
+        const auto startDecoder = [&] { decoder = std::make_unique<DecoderWindow>(host, place, kVideoColor); };
+        if (beforeTheMark)
+            startDecoder();
+        const YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+        if (!beforeTheMark)
+            startDecoder();
+
+        const QRect area(host->mapToGlobal(place.topLeft()), place.size());
+        QTRY_VERIFY2(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4,
+                     "The decoder's window does not show");
+        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
+                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+
+        // The X server's notices of the decoder's window tell of it, not of the widget that holds it.
+        const QRect hostGeometry = host->geometry();
+        const QRect windowGeometry = window.geometry();
+        decoder->Move(place.translated(30, 20));
+        const QRect moved(host->mapToGlobal(place.topLeft() + QPoint(30, 20)), place.size());
+        QTRY_VERIFY(CountPixels(Grab(moved), kVideoColor, 8) > moved.width() * moved.height() / 4);
+        QTRY_VERIFY2(MarkPixels(mark, moved) > moved.width() * moved.height() / 20,
+                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, moved))));
+        QCOMPARE(host->geometry(), hostGeometry);
+        QCOMPARE(window.geometry(), windowGeometry);
+    }
+
+    /// A child that the host adds to the covered widget once it shows lies above what it has.
+    void staysAboveAChildAddedLater()
+    {
+        Covered window;
+        auto* registered = new QWidget(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(registered);
+        // Opaque, so that the letters keep their colour over any background.
+        YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        mark.nOpacity = 100;
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+
+        auto* panel = new QFrame(registered);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, kVideoColor);
+        panel->setPalette(palette);
+        panel->setGeometry(20, 20, 240, 160);
+        panel->show();
+        const QRect area(panel->mapToGlobal(QPoint()), panel->size());
+        QTRY_VERIFY(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4);
         QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
                      qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
     }
