@@ -79,6 +79,13 @@ QRegion LetterPixels::Of(const Mark& mark, const QSize& size, qreal ratio)
     const Key key(mark.strText, mark.nFontSize, mark.nAngle, mark.nHSpace, mark.nVSpace, FontOf(mark), size, ratio);
     if (key == m_key)
         return m_region;
+    // A window that opens mostly takes the shape that the last one made, as dialogs of one size do.
+    static LetterPixels last;
+    if (key == last.m_key) {
+        m_key = key;
+        m_region = last.m_region;
+        return m_region;
+    }
 
     QBitmap letters(size * ratio);
     letters.setDevicePixelRatio(ratio);
@@ -89,7 +96,8 @@ QRegion LetterPixels::Of(const Mark& mark, const QSize& size, qreal ratio)
     painter.end();
     m_key = key;
     m_region = QRegion(letters);
-    ++m_made;
+    last.m_key = key;
+    last.m_region = m_region;
     return m_region;
 }
 

@@ -21,9 +21,11 @@ void PaintTiles(QPainter& painter, const YvWaterMarkManager::WaterMarkData& mark
                 const QPointF& origin);
 
 /// The pixels of the letters of a watermark, made anew only for another shape than the last.
-/// An overlay lays its letters again at each move or resize of what it covers, mostly in the same
-/// shape, and making the region takes longer than opening a window: each overlay keeps its own,
-/// because the overlays of a wall of cells of different sizes each ask for a shape of their own.
+/// Making the region takes longer than opening a window, and an overlay lays its letters again at
+/// each move or resize of what it covers, mostly in the same shape: each overlay keeps its own,
+/// because the overlays of a wall of cells of different sizes each ask for a shape of their own,
+/// and a new one first takes the shape that was made last in the process, as windows of one size
+/// that open one after another ask for the same.
 class LetterPixels
 {
 public:
@@ -31,16 +33,12 @@ public:
     /// lattice's corner at the top left.
     QRegion Of(const YvWaterMarkManager::WaterMarkData& mark, const QSize& size, qreal ratio);
 
-    /// How many times the region has been made.
-    int Made() const { return m_made; }
-
 private:
     /// What decides the shape: the mark's text, font size, angle and gaps, its font, the size and the ratio.
     using Key = std::tuple<QString, int, int, int, int, QFont, QSize, qreal>;
 
     std::optional<Key> m_key;
     QRegion m_region;
-    int m_made = 0;
 };
 
 } // namespace YVGUI
