@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -168,6 +169,43 @@ private slots:
                 shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
                 qPrintable(QString("%1 x %2: %3").arg(size.width()).arg(size.height()).arg(Describe(shown()))));
         }
+    }
+
+    /// A compositor that starts or stops while the window shows changes what a translucent overlay
+    /// would show there.
+    void followsACompositorThatStartsAndStops()
+    {
+        if (ShowsTranslucentWindows())
+            QSKIP("A compositor runs already");
+        Covered covered;
+        auto* manager = new YvWaterMarkManager(&covered);
+        manager->SetWaterMark(DenseMark());
+        manager->CreateWaterMarkWidget(&covered);
+        Show(covered);
+        QWidget* overlay = OverlayOf(covered);
+        const QRect area(covered.mapToGlobal(QPoint(40, 40)), QSize(240, 160));
+        const auto letters = [&] { return LettersIn(covered) && LettersIn(covered)->isVisible(); };
+        const auto shows = [&] {
+            return Shown(area).window > 0.2 && Shown(area).other > 0.05 && Shown(area).black < 0.01;
+        };
+        QTRY_VERIFY(letters() && !overlay->isVisible());
+
+        QProcess compositor;
+        compositor.start("xcompmgr", QStringList());
+        QVERIFY(compositor.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            compositor.kill();
+            compositor.waitForFinished();
+        });
+        QTRY_VERIFY(ShowsTranslucentWindows());
+        QTRY_VERIFY(overlay->isWindow() && overlay->isVisible() && !letters());
+        QTRY_VERIFY2(shows(), qPrintable(Describe(Shown(area))));
+
+        compositor.kill();
+        QVERIFY(compositor.waitForFinished());
+        QTRY_VERIFY(!ShowsTranslucentWindows());
+        QTRY_VERIFY(letters() && !overlay->isVisible());
+        QTRY_VERIFY2(shows(), qPrintable(Describe(Shown(area))));
     }
 
     /// Without a compositor the letters are cut once for room to grow, and cut again only when the

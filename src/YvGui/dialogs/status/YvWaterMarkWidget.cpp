@@ -3,6 +3,7 @@
 #include <YvGui/common/NativeEventReaders_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/dialogs/status/WaterMarkTiles_p.h>
+#include <YvGui/platform/Compositing_p.h>
 #include <YvGui/platform/LetterWindow_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 
@@ -157,6 +158,9 @@ void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
 
 bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* message)
 {
+    // Checked once Qt has heard of the compositor too.
+    if (TellsOfCompositor(eventType, message))
+        m_formCheck.start();
     bool keepFromQt = false;
     for (const ChildWindows* watch : {&m_coveredChildren, &m_followerChildren}) {
         const ChildWindows::Notice notice = watch->Read(eventType, message);
@@ -173,14 +177,15 @@ bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* messa
     return keepFromQt;
 }
 
-void YvWaterMarkWidget::WatchChildWindows()
+void YvWaterMarkWidget::WatchServer()
 {
     const QWidget* covered = parentWidget();
     const bool shown = m_form == Form::Painted || m_form == Form::Letters;
     m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
     m_followerChildren.Watch(followed && m_follower ? m_follower->internalWinId() : 0);
-    if (m_coveredChildren.Watched() || m_followerChildren.Watched()) {
+    const bool compositorDecides = covered->isWindow() && m_form != Form::None;
+    if (compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched()) {
         NativeEventReaders::Add(
             this, NativeEventReaders::Stage::Withhold,
             [this](const QByteArray& eventType, void* message) { return ReadNativeEvent(eventType, message); });
@@ -210,7 +215,7 @@ void YvWaterMarkWidget::OnCoveredEvent(QEvent* event)
         m_form = Form::None;
         hide();
         HideLetters();
-        WatchChildWindows();
+        WatchServer();
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -278,7 +283,7 @@ void YvWaterMarkWidget::TakeForm()
         hide();
         LayLetters();
     }
-    WatchChildWindows();
+    WatchServer();
 }
 
 void YvWaterMarkWidget::CheckForm()
@@ -290,7 +295,7 @@ void YvWaterMarkWidget::CheckForm()
     if (m_form == Form::Painted)
         raise();
     LayLetters();
-    WatchChildWindows();
+    WatchServer();
 }
 
 void YvWaterMarkWidget::FollowGeometry()
@@ -374,7 +379,7 @@ void YvWaterMarkWidget::WatchFollower()
     }
     LiftItselfUnlessFollowed();
     LayLetters();
-    WatchChildWindows();
+    WatchServer();
 }
 
 void YvWaterMarkWidget::LiftItselfUnlessFollowed()

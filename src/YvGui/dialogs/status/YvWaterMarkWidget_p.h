@@ -62,10 +62,12 @@ private:
     void OnFollowerEvent(QEvent::Type type);
     /// Checks the form again when the X server tells of a window that came above the others in the
     /// native window that holds the covered widget, or in the follower's, such as a video surface or
-    /// a decoder's own window; true for a notice that Qt must not see.
+    /// a decoder's own window, or went; and when a compositor starts or stops. True for a notice
+    /// that Qt must not see.
     bool ReadNativeEvent(const QByteArray& eventType, void* message);
-    /// Watches the child windows of the native windows that hold what the overlay covers now.
-    void WatchChildWindows();
+    /// Reads the X server's notices of what the form depends on now: the child windows of the
+    /// native windows that hold what the overlay covers, and, over a window, the compositor.
+    void WatchServer();
     /// Watches the window that follows the covered one now, if any.
     void WatchFollower();
     /// Lets the overlay window keep itself above the covered window, except while a follow widget
