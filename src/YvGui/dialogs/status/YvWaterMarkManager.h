@@ -28,8 +28,8 @@ namespace YVGUI {
 /// any depth, such as a video surface; they stay above the windows made in it later, those that a
 /// decoder makes there without Qt among them. Elsewhere, and off X11, the overlay is a child
 /// widget that paints the text, and stays above the children that the host adds later. The form
-/// is chosen when the widget shows, and again when a window is made in it or goes; not when a
-/// compositor starts or stops while it shows.
+/// is chosen when the widget shows, and again when a native window is made in it or goes, and,
+/// over a window, when a compositor starts or stops.
 class YVGUI_EXPORT YvWaterMarkManager : public QObject
 {
     Q_OBJECT
