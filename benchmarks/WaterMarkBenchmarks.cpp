@@ -140,20 +140,26 @@ private:
     QWidget m_window;
 };
 
-double TimeResizing(bool watermarked)
+/// The seconds that \a steps steps of growth from the size of \a window, and one back, take.
+template<typename Resizable>
+double TimeGrowing(Resizable& window, int steps)
 {
     constexpr int kRuns = 5;
-    constexpr int kSteps = 40;
     constexpr QSize kGrowth(17, 9);
-    Window window(watermarked);
     window.Open();
     return Time(
         [&] {
-            for (int step = 1; step <= kSteps; ++step)
-                window.Resize(Window::kSize + kGrowth * step);
-            window.Resize(Window::kSize);
+            for (int step = 1; step <= steps; ++step)
+                window.Resize(Resizable::kSize + kGrowth * step);
+            window.Resize(Resizable::kSize);
         },
         kRuns);
+}
+
+double TimeResizing(bool watermarked)
+{
+    Window window(watermarked);
+    return TimeGrowing(window, 40);
 }
 
 double TimeOpening(bool watermarked)
@@ -209,19 +215,8 @@ private:
 
 double TimeWallResizing(bool equalCells)
 {
-    constexpr int kRuns = 5;
-    constexpr int kSteps = 20;
-    constexpr QSize kGrowth(17, 9);
     Wall wall(equalCells);
-    wall.Open();
-    return Time(
-               [&] {
-                   for (int step = 1; step <= kSteps; ++step)
-                       wall.Resize(Wall::kSize + kGrowth * step);
-                   wall.Resize(Wall::kSize);
-               },
-               kRuns)
-           / (kSteps + 1);
+    return TimeGrowing(wall, 20);
 }
 
 constexpr char kWall[] =

@@ -24,21 +24,22 @@ class tst_NativeEventReaders : public QObject
     Q_OBJECT
 
 private slots:
-    /// Readers see an event stage by stage, and in the order added within a stage: an amender sees what the one before it left, and only a withholding reader
-    /// keeps an event from Qt, once every reader has seen it.
+    /// Readers see an event stage by stage, and in the order added within a stage: an amender sees what the one before
+    /// it left, and only a withholding reader keeps an event from Qt, once every reader has seen it.
     void handsEventsOnInAStatedOrder()
     {
         std::vector<std::unique_ptr<QObject>> keys;
         QStringList seen;
         const auto add = [&](const QString& name, Stage stage, bool answer) {
             keys.push_back(std::make_unique<QObject>());
-            return NativeEventReaders::Add(keys.back().get(), stage, [&seen, name, answer](const QByteArray&, void* message) {
-                int& value = *static_cast<int*>(message);
-                seen << QString("%1 %2").arg(name).arg(value);
-                if (name.startsWith("amend"))
-                    ++value;
-                return answer;
-            });
+            return NativeEventReaders::Add(keys.back().get(), stage,
+                                           [&seen, name, answer](const QByteArray&, void* message) {
+                                               int& value = *static_cast<int*>(message);
+                                               seen << QString("%1 %2").arg(name).arg(value);
+                                               if (name.startsWith("amend"))
+                                                   ++value;
+                                               return answer;
+                                           });
         };
         QVERIFY(add("withhold 1", Stage::Withhold, true));
         QVERIFY(add("amend 1", Stage::Amend, false));

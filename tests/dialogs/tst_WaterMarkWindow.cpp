@@ -120,6 +120,33 @@ int MarkPixels(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area)
     return CountPixels(Grab(area), QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
 }
 
+/// A child widget that fills \a window.
+QWidget* FillWithChild(QWidget* window)
+{
+    auto* child = new QWidget(window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins({});
+    layout->addWidget(child);
+    return child;
+}
+
+/// Lets Qt make the siblings of a native child native, as it does by default, or not, as video
+/// clients often ask, until the guard goes.
+auto MakeNativeSiblings(bool make)
+{
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !make);
+    return qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+}
+
+/// Whether the letters of \a mark cover a twentieth of \a area of the screen at least; the count
+/// goes to \a message.
+bool MarkCovers(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area, QByteArray& message)
+{
+    const int pixels = MarkPixels(mark, area);
+    message = QByteArray::number(pixels) + " of the mark's pixels";
+    return pixels > area.width() * area.height() / 20;
+}
+
 /// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
 QVector<QPoint> GridOver(const QWidget& widget, int columns, int rows)
 {
@@ -294,10 +321,7 @@ private slots:
     void paintsBesideANativeWindow()
     {
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         QWidget* video = AddVideo(registered, QRect(0, 0, 240, 160));
         auto* manager = new YvWaterMarkManager(&window);
         manager->SetWaterMark(DenseMark());
@@ -348,15 +372,10 @@ private slots:
         QFETCH(bool, nativeSiblings);
         QFETCH(bool, grandchild);
         QFETCH(QString, when);
-        QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !nativeSiblings);
-        const auto restore =
-            qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+        const auto restore = MakeNativeSiblings(nativeSiblings);
 
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         QWidget* holder = registered;
         if (grandchild) {
             holder = new QWidget(registered);
@@ -386,8 +405,8 @@ private slots:
             video->winId();
         QTRY_VERIFY(video->windowHandle() && video->windowHandle()->isExposed());
         const QRect area(video->mapToGlobal(QPoint()), video->size());
-        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
-                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
     }
 
     void coversADecodersWindow_data()
@@ -415,15 +434,10 @@ private slots:
         QFETCH(bool, nativeSiblings);
         QFETCH(bool, inCovered);
         QFETCH(bool, beforeTheMark);
-        QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !nativeSiblings);
-        const auto restore =
-            qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+        const auto restore = MakeNativeSiblings(nativeSiblings);
 
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         QWidget* host = registered;
         if (!inCovered) {
             host = new QWidget(registered);
@@ -446,8 +460,8 @@ private slots:
         const QRect area(host->mapToGlobal(place.topLeft()), place.size());
         QTRY_VERIFY2(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4,
                      "The decoder's window does not show");
-        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
-                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
 
         // The X server's notices of the decoder's window tell of it, not of the widget that holds it.
         const QRect hostGeometry = host->geometry();
@@ -455,8 +469,7 @@ private slots:
         decoder->Move(place.translated(30, 20));
         const QRect moved(host->mapToGlobal(place.topLeft() + QPoint(30, 20)), place.size());
         QTRY_VERIFY(CountPixels(Grab(moved), kVideoColor, 8) > moved.width() * moved.height() / 4);
-        QTRY_VERIFY2(MarkPixels(mark, moved) > moved.width() * moved.height() / 20,
-                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, moved))));
+        QTRY_VERIFY2(MarkCovers(mark, moved, message), message.constData());
         QCOMPARE(host->geometry(), hostGeometry);
         QCOMPARE(window.geometry(), windowGeometry);
     }
@@ -465,10 +478,7 @@ private slots:
     void staysAboveAChildAddedLater()
     {
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         // Opaque, so that the letters keep their colour over any background.
         YvWaterMarkManager::WaterMarkData mark = DenseMark();
         mark.nOpacity = 100;
@@ -487,8 +497,8 @@ private slots:
         panel->show();
         const QRect area(panel->mapToGlobal(QPoint()), panel->size());
         QTRY_VERIFY(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4);
-        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
-                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
     }
 
     void clicksReachWhatLiesBeneath_data()
