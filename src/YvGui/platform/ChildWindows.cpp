@@ -52,6 +52,8 @@ void SetEventMask(xcb_connection_t* connection, xcb_window_t window, uint32_t ma
 void Select(xcb_window_t window)
 {
     xcb_connection_t* connection = QX11Info::connection();
+    if (!connection)
+        return;
     Selection& selection = Selections()[window];
     if (selection.watches++ > 0)
         return;
@@ -69,7 +71,7 @@ void Unselect(xcb_window_t window)
     const bool byQt = selection->second.byQt;
     Selections().erase(selection);
     xcb_connection_t* connection = QX11Info::connection();
-    if (byQt)
+    if (byQt || !connection)
         return;
     if (const std::optional<uint32_t> mask = EventMask(connection, window))
         SetEventMask(connection, window, *mask & ~uint32_t(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY));

@@ -35,9 +35,12 @@ bool TellsOfCompositor(const QByteArray& eventType, const void* message)
         return false;
     xcb_connection_t* connection = QX11Info::connection();
     // Qt asks the server for these notices of the selection, to follow the manager itself.
-    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    static const int notice = [connection] {
+        const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+        return xfixes && xfixes->present ? xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY : -1;
+    }();
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (!xfixes || !xfixes->present || Xcb::EventType(event) != xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY)
+    if (Xcb::EventType(event) != notice)
         return false;
     static const xcb_atom_t selection = CompositorSelection(connection);
     return reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection == selection;

@@ -159,7 +159,7 @@ void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
 bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* message)
 {
     // Checked once Qt has heard of the compositor too.
-    if (TellsOfCompositor(eventType, message))
+    if (parentWidget()->isWindow() && TellsOfCompositor(eventType, message))
         m_formCheck.start();
     bool keepFromQt = false;
     for (const ChildWindows* watch : {&m_coveredChildren, &m_followerChildren}) {
@@ -185,7 +185,11 @@ void YvWaterMarkWidget::WatchServer()
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
     m_followerChildren.Watch(followed && m_follower ? m_follower->internalWinId() : 0);
     const bool compositorDecides = covered->isWindow() && m_form != Form::None;
-    if (compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched()) {
+    const bool reading = compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched();
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    if (reading) {
         NativeEventReaders::Add(
             this, NativeEventReaders::Stage::Withhold,
             [this](const QByteArray& eventType, void* message) { return ReadNativeEvent(eventType, message); });
@@ -295,7 +299,6 @@ void YvWaterMarkWidget::CheckForm()
     if (m_form == Form::Painted)
         raise();
     LayLetters();
-    WatchServer();
 }
 
 void YvWaterMarkWidget::FollowGeometry()
@@ -331,6 +334,8 @@ void YvWaterMarkWidget::LayLetters()
     const QRegion shape = m_letterPixels.Of(m_data, cut, devicePixelRatioF());
     LayLettersInto(m_letters, parentWidget(), cut, shape);
     LayLettersInto(m_followerLetters, Follower(), cut, shape);
+    // The follower's letters come and go with it.
+    WatchServer();
 }
 
 void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut,
@@ -379,7 +384,6 @@ void YvWaterMarkWidget::WatchFollower()
     }
     LiftItselfUnlessFollowed();
     LayLetters();
-    WatchServer();
 }
 
 void YvWaterMarkWidget::LiftItselfUnlessFollowed()

@@ -92,6 +92,8 @@ private:
     LetterPixels m_letterPixels;
     ChildWindows m_coveredChildren;
     ChildWindows m_followerChildren;
+    /// Whether the overlay reads the native events.
+    bool m_reading = false;
 };
 
 /// The overlay windows laid over \a widget, lowest first; none where the overlay takes another form.
