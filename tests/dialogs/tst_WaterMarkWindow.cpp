@@ -412,16 +412,15 @@ private slots:
     void coversADecodersWindow_data()
     {
         QTest::addColumn<bool>("nativeSiblings");
-        QTest::addColumn<bool>("inCovered");
+        QTest::addColumn<QString>("in");
         QTest::addColumn<bool>("beforeTheMark");
 
         for (const bool nativeSiblings : {true, false}) {
-            for (const bool inCovered : {true, false}) {
+            for (const char* in : {"the covered widget", "a child", "the covered window"}) {
                 for (const bool beforeTheMark : {true, false}) {
-                    QTest::addRow("%s, %s, made %s the mark", nativeSiblings ? "Qt's default" : "no native siblings",
-                                  inCovered ? "in the covered widget" : "in a child",
-                                  beforeTheMark ? "before" : "after")
-                        << nativeSiblings << inCovered << beforeTheMark;
+                    QTest::addRow("%s, in %s, made %s the mark", nativeSiblings ? "Qt's default" : "no native siblings",
+                                  in, beforeTheMark ? "before" : "after")
+                        << nativeSiblings << QString(in) << beforeTheMark;
                 }
             }
         }
@@ -432,14 +431,14 @@ private slots:
     void coversADecodersWindow()
     {
         QFETCH(bool, nativeSiblings);
-        QFETCH(bool, inCovered);
+        QFETCH(QString, in);
         QFETCH(bool, beforeTheMark);
         const auto restore = MakeNativeSiblings(nativeSiblings);
 
         Covered window;
-        QWidget* registered = FillWithChild(&window);
+        QWidget* registered = in == "the covered window" ? &window : FillWithChild(&window);
         QWidget* host = registered;
-        if (!inCovered) {
+        if (in == "a child") {
             host = new QWidget(registered);
             host->setGeometry(20, 20, 400, 260);
         }
@@ -448,7 +447,9 @@ private slots:
         const auto startDecoder = [&] { decoder = std::make_unique<DecoderWindow>(host, place, kVideoColor); };
         if (beforeTheMark)
             startDecoder();
-        const YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        // Opaque, so that a translucent overlay window's letters keep their colour too.
+        YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        mark.nOpacity = 100;
         auto* manager = new YvWaterMarkManager(&window);
         manager->SetWaterMark(mark);
         manager->CreateWaterMarkWidget(registered);
