@@ -3,6 +3,7 @@
 #include "ServerWindows.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QWindow>
 #include <QX11Info>
@@ -82,6 +83,18 @@ void SettleSizes(const QWidgetList& widgets)
     Settle();
 }
 
+/// A watermark of big letters close together.
+YvWaterMarkManager::WaterMarkData DenseMark()
+{
+    YvWaterMarkManager::WaterMarkData mark;
+    mark.bEnable = true;
+    mark.strText = QStringLiteral("operator.kim");
+    mark.nFontSize = 40;
+    mark.nHSpace = 4;
+    mark.nVSpace = 4;
+    return mark;
+}
+
 /// A window that a button fills, with or without a watermark of big letters close together.
 class Window
 {
@@ -94,14 +107,8 @@ public:
         auto* layout = new QVBoxLayout(&m_window);
         layout->addWidget(new QPushButton(QStringLiteral("Record"), &m_window));
         if (watermarked) {
-            YvWaterMarkManager::WaterMarkData mark;
-            mark.bEnable = true;
-            mark.strText = QStringLiteral("operator.kim");
-            mark.nFontSize = 40;
-            mark.nHSpace = 4;
-            mark.nVSpace = 4;
             auto* manager = new YvWaterMarkManager(&m_window);
-            manager->SetWaterMark(mark);
+            manager->SetWaterMark(DenseMark());
             manager->CreateWaterMarkWidget(&m_window);
         }
     }
@@ -133,26 +140,90 @@ private:
     QWidget m_window;
 };
 
-double TimeResizing(bool watermarked)
+/// The seconds that \a steps steps of growth from the size of \a window, and one back, take.
+template<typename Resizable>
+double TimeGrowing(Resizable& window, int steps)
 {
     constexpr int kRuns = 5;
-    constexpr int kSteps = 40;
     constexpr QSize kGrowth(17, 9);
-    Window window(watermarked);
     window.Open();
     return Time(
         [&] {
-            for (int step = 1; step <= kSteps; ++step)
-                window.Resize(Window::kSize + kGrowth * step);
-            window.Resize(Window::kSize);
+            for (int step = 1; step <= steps; ++step)
+                window.Resize(Resizable::kSize + kGrowth * step);
+            window.Resize(Resizable::kSize);
         },
         kRuns);
+}
+
+double TimeResizing(bool watermarked)
+{
+    Window window(watermarked);
+    return TimeGrowing(window, 40);
 }
 
 double TimeOpening(bool watermarked)
 {
     return Time([=] { Window(watermarked).Open(); }, 20);
 }
+
+/// A camera wall: a window of cells in a grid, each a native widget whose window a decoder would
+/// fill, each under a watermark of its own, of the same text.
+class Wall
+{
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 3;
+    static constexpr QSize kSize{1200, 700};
+
+    /// Cells of one size, or of sizes that differ by column and by row.
+    explicit Wall(bool equalCells)
+    {
+        m_window.setGeometry(QRect(QPoint(40, 40), kSize));
+        auto* grid = new QGridLayout(&m_window);
+        grid->setSpacing(2);
+        auto* manager = new YvWaterMarkManager(&m_window);
+        manager->SetWaterMark(DenseMark());
+        for (int row = 0; row < kRows; ++row) {
+            grid->setRowStretch(row, equalCells ? 1 : row + 1);
+            for (int column = 0; column < kColumns; ++column) {
+                auto* cell = new QWidget(&m_window);
+                cell->winId();
+                grid->addWidget(cell, row, column);
+                manager->CreateWaterMarkWidget(cell);
+            }
+        }
+        for (int column = 0; column < kColumns; ++column)
+            grid->setColumnStretch(column, equalCells ? 1 : column + 1);
+    }
+
+    void Open()
+    {
+        m_window.show();
+        SettleSizes({&m_window});
+    }
+
+    void Resize(const QSize& size)
+    {
+        m_window.resize(size);
+        SettleSizes({&m_window});
+    }
+
+private:
+    QWidget m_window;
+};
+
+double TimeWallResizing(bool equalCells)
+{
+    Wall wall(equalCells);
+    return TimeGrowing(wall, 20);
+}
+
+constexpr char kWall[] =
+    "Watermark without a compositor: a resize step of a wall of 4 x 3 native cells, cells of different sizes / equal";
+const Registration wall("dialogs", kWall, AtMost(1.3), [] {
+    return OnDisplay(kWall, [] { return TimeWallResizing(false) / TimeWallResizing(true); });
+});
 
 constexpr char kResizing[] = "Watermark without a compositor: a resize step of a 1200 x 700 window, marked / plain";
 const Registration resizing("dialogs", kResizing, AtMost(3), [] {

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -87,11 +88,16 @@ bool Covers(const QWidget& overlay, const QWidget& window)
     return letters && letters->isExposed() && TopmostChild(*letters);
 }
 
+/// What the X server shows in \a area, in Qt's coordinates.
+QImage Grab(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
 /// What \a area of the screen shows, in Qt's coordinates.
 Shares Shown(const QRect& area)
 {
-    return Measure(
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
+    return Measure(Grab(area));
 }
 
 QString Describe(const Shares& shares)
@@ -111,9 +117,34 @@ QWidget* AddVideo(QWidget* parent, const QRect& geometry)
 /// How many of the pixels that the X server shows in \a area, in Qt's coordinates, have the colour of \a mark.
 int MarkPixels(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area)
 {
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    return CountPixels(shown, QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
+    return CountPixels(Grab(area), QColor(mark.nRed, mark.nGreen, mark.nBlue), 8);
+}
+
+/// A child widget that fills \a window.
+QWidget* FillWithChild(QWidget* window)
+{
+    auto* child = new QWidget(window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins({});
+    layout->addWidget(child);
+    return child;
+}
+
+/// Lets Qt make the siblings of a native child native, as it does by default, or not, as video
+/// clients often ask, until the guard goes.
+auto MakeNativeSiblings(bool make)
+{
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !make);
+    return qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+}
+
+/// Whether the letters of \a mark cover a twentieth of \a area of the screen at least; the count
+/// goes to \a message.
+bool MarkCovers(const YvWaterMarkManager::WaterMarkData& mark, const QRect& area, QByteArray& message)
+{
+    const int pixels = MarkPixels(mark, area);
+    message = QByteArray::number(pixels) + " of the mark's pixels";
+    return pixels > area.width() * area.height() / 20;
 }
 
 /// The points of a grid of \a columns by \a rows over \a widget, clear of its edges, on the screen.
@@ -165,6 +196,43 @@ private slots:
                 shown().window > 0.6 && shown().other > 0.01 && shown().black < 0.01,
                 qPrintable(QString("%1 x %2: %3").arg(size.width()).arg(size.height()).arg(Describe(shown()))));
         }
+    }
+
+    /// A compositor that starts or stops while the window shows changes what a translucent overlay
+    /// would show there.
+    void followsACompositorThatStartsAndStops()
+    {
+        if (ShowsTranslucentWindows())
+            QSKIP("A compositor runs already");
+        Covered covered;
+        auto* manager = new YvWaterMarkManager(&covered);
+        manager->SetWaterMark(DenseMark());
+        manager->CreateWaterMarkWidget(&covered);
+        Show(covered);
+        QWidget* overlay = OverlayOf(covered);
+        const QRect area(covered.mapToGlobal(QPoint(40, 40)), QSize(240, 160));
+        const auto letters = [&] { return LettersIn(covered) && LettersIn(covered)->isVisible(); };
+        const auto shows = [&] {
+            return Shown(area).window > 0.2 && Shown(area).other > 0.05 && Shown(area).black < 0.01;
+        };
+        QTRY_VERIFY(letters() && !overlay->isVisible());
+
+        QProcess compositor;
+        compositor.start("xcompmgr", QStringList());
+        QVERIFY(compositor.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            compositor.kill();
+            compositor.waitForFinished();
+        });
+        QTRY_VERIFY(ShowsTranslucentWindows());
+        QTRY_VERIFY(overlay->isWindow() && overlay->isVisible() && !letters());
+        QTRY_VERIFY2(shows(), qPrintable(Describe(Shown(area))));
+
+        compositor.kill();
+        QVERIFY(compositor.waitForFinished());
+        QTRY_VERIFY(!ShowsTranslucentWindows());
+        QTRY_VERIFY(letters() && !overlay->isVisible());
+        QTRY_VERIFY2(shows(), qPrintable(Describe(Shown(area))));
     }
 
     /// Without a compositor the letters are cut once for room to grow, and cut again only when the
@@ -253,10 +321,7 @@ private slots:
     void paintsBesideANativeWindow()
     {
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         QWidget* video = AddVideo(registered, QRect(0, 0, 240, 160));
         auto* manager = new YvWaterMarkManager(&window);
         manager->SetWaterMark(DenseMark());
@@ -307,15 +372,10 @@ private slots:
         QFETCH(bool, nativeSiblings);
         QFETCH(bool, grandchild);
         QFETCH(QString, when);
-        QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, !nativeSiblings);
-        const auto restore =
-            qScopeGuard([] { QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false); });
+        const auto restore = MakeNativeSiblings(nativeSiblings);
 
         Covered window;
-        auto* registered = new QWidget(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins({});
-        layout->addWidget(registered);
+        QWidget* registered = FillWithChild(&window);
         QWidget* holder = registered;
         if (grandchild) {
             holder = new QWidget(registered);
@@ -345,8 +405,101 @@ private slots:
             video->winId();
         QTRY_VERIFY(video->windowHandle() && video->windowHandle()->isExposed());
         const QRect area(video->mapToGlobal(QPoint()), video->size());
-        QTRY_VERIFY2(MarkPixels(mark, area) > area.width() * area.height() / 20,
-                     qPrintable(QString("%1 of the mark's pixels").arg(MarkPixels(mark, area))));
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
+    }
+
+    void coversADecodersWindow_data()
+    {
+        QTest::addColumn<bool>("nativeSiblings");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("beforeTheMark");
+
+        for (const bool nativeSiblings : {true, false}) {
+            for (const char* in : {"the covered widget", "a child", "the covered window"}) {
+                for (const bool beforeTheMark : {true, false}) {
+                    QTest::addRow("%s, in %s, made %s the mark", nativeSiblings ? "Qt's default" : "no native siblings",
+                                  in, beforeTheMark ? "before" : "after")
+                        << nativeSiblings << QString(in) << beforeTheMark;
+                }
+            }
+        }
+    }
+
+    /// A host hands a widget's winId() to its decoder, which makes a window of its own inside it,
+    /// one that Qt does not know, and fills it.
+    void coversADecodersWindow()
+    {
+        QFETCH(bool, nativeSiblings);
+        QFETCH(QString, in);
+        QFETCH(bool, beforeTheMark);
+        const auto restore = MakeNativeSiblings(nativeSiblings);
+
+        Covered window;
+        QWidget* registered = in == "the covered window" ? &window : FillWithChild(&window);
+        QWidget* host = registered;
+        if (in == "a child") {
+            host = new QWidget(registered);
+            host->setGeometry(20, 20, 400, 260);
+        }
+        const QRect place(20, 20, 240, 160);
+        std::unique_ptr<DecoderWindow> decoder;
+        const auto startDecoder = [&] { decoder = std::make_unique<DecoderWindow>(host, place, kVideoColor); };
+        if (beforeTheMark)
+            startDecoder();
+        // Opaque, so that a translucent overlay window's letters keep their colour too.
+        YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        mark.nOpacity = 100;
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+        if (!beforeTheMark)
+            startDecoder();
+
+        const QRect area(host->mapToGlobal(place.topLeft()), place.size());
+        QTRY_VERIFY2(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4,
+                     "The decoder's window does not show");
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
+
+        // The X server's notices of the decoder's window tell of it, not of the widget that holds it.
+        const QRect hostGeometry = host->geometry();
+        const QRect windowGeometry = window.geometry();
+        decoder->Move(place.translated(30, 20));
+        const QRect moved(host->mapToGlobal(place.topLeft() + QPoint(30, 20)), place.size());
+        QTRY_VERIFY(CountPixels(Grab(moved), kVideoColor, 8) > moved.width() * moved.height() / 4);
+        QTRY_VERIFY2(MarkCovers(mark, moved, message), message.constData());
+        QCOMPARE(host->geometry(), hostGeometry);
+        QCOMPARE(window.geometry(), windowGeometry);
+    }
+
+    /// A child that the host adds to the covered widget once it shows lies above what it has.
+    void staysAboveAChildAddedLater()
+    {
+        Covered window;
+        QWidget* registered = FillWithChild(&window);
+        // Opaque, so that the letters keep their colour over any background.
+        YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        mark.nOpacity = 100;
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(registered);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(*registered));
+
+        auto* panel = new QFrame(registered);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, kVideoColor);
+        panel->setPalette(palette);
+        panel->setGeometry(20, 20, 240, 160);
+        panel->show();
+        const QRect area(panel->mapToGlobal(QPoint()), panel->size());
+        QTRY_VERIFY(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4);
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
     }
 
     void clicksReachWhatLiesBeneath_data()

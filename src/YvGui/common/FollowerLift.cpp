@@ -31,8 +31,11 @@ void FollowerLift::SetWatching(bool watching)
     m_watching = watching;
     if (watching) {
         m_followed->installEventFilter(this);
-        NativeEventReaders::Add(
-            this, [this](const QByteArray& eventType, const void* message) { ReadNativeEvent(eventType, message); });
+        NativeEventReaders::Add(this, NativeEventReaders::Stage::Read,
+                                [this](const QByteArray& eventType, void* message) {
+                                    ReadNativeEvent(eventType, message);
+                                    return false;
+                                });
     } else {
         m_followed->removeEventFilter(this);
         NativeEventReaders::Remove(this);

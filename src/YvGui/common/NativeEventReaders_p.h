@@ -8,18 +8,33 @@ class QObject;
 namespace YVGUI {
 
 /// One native event filter on the application, which hands each native event, before Qt handles
-/// it, to every reader that the library's parts have added, and passes it on to Qt whatever they
-/// do. So the application's filters do not grow by one for each window that wants to read them.
+/// it, to the readers that the library's parts have added, in a fixed order: stage by stage, in the
+/// order of Stage, and within a stage in the order in which they were added. So the application's
+/// filters do not grow by one for each window that wants to read them, and a reader knows what the
+/// readers before it may have done to an event.
 namespace NativeEventReaders {
 
-/// Reads \a message, a native event as Qt hands it to a QAbstractNativeEventFilter. It may mark the
-/// event for Qt, but must neither add nor remove readers, nor destroy a key.
-using Reader = std::function<void(const QByteArray& eventType, void* message)>;
+/// When a reader is handed an event, relative to the others.
+enum class Stage {
+    /// Reads the event as the X server sent it, and changes nothing: the follower lifts.
+    Read,
+    /// May change the event before Qt reads it, and sees what the amenders before it left: the
+    /// windows whose position is kept true mark some notices of their geometry as ones to trust.
+    Amend,
+    /// May keep the event from Qt by returning true, once every reader has seen it: the watermark
+    /// keeps from Qt the notices of child windows that only it asked the server for.
+    Withhold,
+};
 
-/// Hands each native event to \a reader until Remove() of \a key, or until \a key is destroyed; true
-/// if it will. False, and nothing done, for a key that has a reader already, which it keeps, and
-/// where there is no application yet.
-bool Add(const QObject* key, Reader reader);
+/// Reads \a message, a native event as Qt hands it to a QAbstractNativeEventFilter; true keeps it
+/// from Qt, where the reader is of Stage::Withhold, and is not heeded from any other. It must
+/// neither add nor remove readers, nor destroy a key.
+using Reader = std::function<bool(const QByteArray& eventType, void* message)>;
+
+/// Hands each native event to \a reader, at \a stage, until Remove() of \a key, or until \a key is
+/// destroyed; true if it will. False, and nothing done, for a key that has a reader already, which
+/// it keeps, and where there is no application yet.
+bool Add(const QObject* key, Stage stage, Reader reader);
 
 /// Hands nothing more to the reader of \a key, if it has one.
 void Remove(const QObject* key);

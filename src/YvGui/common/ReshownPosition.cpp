@@ -42,9 +42,11 @@ private:
 
 void KeepPositionTrueWhenReshown(QWidget* window)
 {
-    NativeEventReaders::Add(window, [kept = KeptWindow(window)](const QByteArray& eventType, void* message) mutable {
-        kept.Read(eventType, message);
-    });
+    NativeEventReaders::Add(window, NativeEventReaders::Stage::Amend,
+                            [kept = KeptWindow(window)](const QByteArray& eventType, void* message) mutable {
+                                kept.Read(eventType, message);
+                                return false;
+                            });
 }
 
 } // namespace YVGUI

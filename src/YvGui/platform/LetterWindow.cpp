@@ -4,6 +4,7 @@
 #include <YvGui/platform/Xcb_p.h>
 
 #include <QPlatformSurfaceEvent>
+#include <QSet>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
@@ -40,11 +41,23 @@ uint32_t InMask(int value, uint32_t mask)
     return uint32_t(value) * (mask >> shift) / 255u << shift;
 }
 
+/// The native windows of all letter windows.
+QSet<quintptr>& AllLetters()
+{
+    static QSet<quintptr> letters;
+    return letters;
+}
+
 } // namespace
 
 bool LetterWindow::Available()
 {
     return HasNativeShapes();
+}
+
+bool LetterWindow::IsLetters(quintptr window)
+{
+    return window && AllLetters().contains(window);
 }
 
 LetterWindow::LetterWindow(QWindow* parent)
@@ -109,6 +122,8 @@ void LetterWindow::TakeNativeWindow()
     if (!connection)
         return;
     const auto id = xcb_window_t(winId());
+    m_native = id;
+    AllLetters().insert(id);
     const auto attributes =
         Xcb::TakeReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!attributes)
@@ -129,6 +144,8 @@ void LetterWindow::TakeNativeWindow()
 void LetterWindow::ReleaseNativeWindow()
 {
     m_cut.reset();
+    AllLetters().remove(m_native);
+    m_native = 0;
     if (m_context)
         xcb_free_gc(QX11Info::connection(), m_context);
     m_context = 0;

@@ -27,6 +27,8 @@ class LetterWindow : public QWindow
 public:
     /// Whether letter windows show here.
     static bool Available();
+    /// Whether \a window is the native window of a letter window.
+    static bool IsLetters(quintptr window);
 
     explicit LetterWindow(QWindow* parent);
     ~LetterWindow() override;
@@ -63,6 +65,8 @@ private:
     int m_cuts = 0;
     QColor m_color;
     PixelLayout m_layout;
+    /// The native window, while it has one.
+    quintptr m_native = 0;
     /// The X server's graphics context that fills the native window; 0 while it has none.
     uint32_t m_context = 0;
 };

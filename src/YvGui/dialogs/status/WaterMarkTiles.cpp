@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <tuple>
 
 namespace YVGUI {
 
@@ -60,13 +59,6 @@ QFont FontOf(const Mark& mark)
     return font;
 }
 
-/// What decides the shape of the letters of a cut of \a size at \a ratio device pixels to a pixel.
-auto ShapeKey(const Mark& mark, const QSize& size, qreal ratio)
-{
-    return std::make_tuple(mark.strText, mark.nFontSize, mark.nAngle, mark.nHSpace, mark.nVSpace, FontOf(mark), size,
-                           ratio);
-}
-
 } // namespace
 
 void PaintTiles(QPainter& painter, const Mark& mark, const QRect& area, const QPointF& origin)
@@ -82,12 +74,18 @@ void PaintTiles(QPainter& painter, const Mark& mark, const QRect& area, const QP
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, mark.strText);
 }
 
-QRegion LetterPixels(const Mark& mark, const QSize& size, qreal ratio)
+QRegion LetterPixels::Of(const Mark& mark, const QSize& size, qreal ratio)
 {
-    static decltype(ShapeKey(mark, size, ratio)) lastKey;
-    static QRegion lastLetters;
-    if (ShapeKey(mark, size, ratio) == lastKey)
-        return lastLetters;
+    const Key key(mark.strText, mark.nFontSize, mark.nAngle, mark.nHSpace, mark.nVSpace, FontOf(mark), size, ratio);
+    if (key == m_key)
+        return m_region;
+    // A window that opens mostly takes the shape that the last one made, as dialogs of one size do.
+    static LetterPixels last;
+    if (key == last.m_key) {
+        m_key = key;
+        m_region = last.m_region;
+        return m_region;
+    }
 
     QBitmap letters(size * ratio);
     letters.setDevicePixelRatio(ratio);
@@ -96,9 +94,11 @@ QRegion LetterPixels(const Mark& mark, const QSize& size, qreal ratio)
     painter.setPen(Qt::color1);
     PaintTiles(painter, mark, QRect({}, size), {});
     painter.end();
-    lastKey = ShapeKey(mark, size, ratio);
-    lastLetters = QRegion(letters);
-    return lastLetters;
+    m_key = key;
+    m_region = QRegion(letters);
+    last.m_key = key;
+    last.m_region = m_region;
+    return m_region;
 }
 
 } // namespace YVGUI

@@ -23,8 +23,13 @@ namespace YVGUI {
 ///
 /// The overlay of a window is a translucent window of its own, and so needs a compositor. On X11
 /// without one, the letters are laid into the window itself, and into the window that follows a
-/// dialog, in the watermark's colour without its opacity. So are they over a widget that holds a
-/// native window at any depth, such as a video surface, which they cover too.
+/// dialog, in the watermark's colour without its opacity. So are they over a child widget that is
+/// native, such as one whose winId() the host hands to a decoder, or that holds a native window at
+/// any depth, such as a video surface; they stay above the windows made in it later, those that a
+/// decoder makes there without Qt among them. Elsewhere, and off X11, the overlay is a child
+/// widget that paints the text, and stays above the children that the host adds later. The form
+/// is chosen when the widget shows, and again when a native window is made in it or goes, and,
+/// over a window, when a compositor starts or stops.
 class YVGUI_EXPORT YvWaterMarkManager : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 
+#include <YvGui/common/NativeEventReaders_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/dialogs/status/WaterMarkTiles_p.h>
+#include <YvGui/platform/Compositing_p.h>
 #include <YvGui/platform/LetterWindow_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 
@@ -25,19 +27,37 @@ constexpr char kFollowerProperty[] = "_yv_waterMarkFollower";
 /// How much larger than its window a cut is made, so that the window can grow a while within it.
 constexpr qreal kGrowthRoom = 1.5;
 
-/// Whether a widget below \a widget, within its window and other than \a overlay, has a native
-/// window, or is to have one once it is shown.
-bool HoldsNativeWindow(const QWidget* widget, const QWidget* overlay)
+/// Whether \a covered, a child widget, is native, or holds a native window below it other than
+/// \a overlay. A native window that Qt makes through winId() makes each of its ancestors native, so
+/// that the windows that a decoder makes inside it, which Qt does not know, lie within the covered
+/// widget's own; one made native as it shows leaves them alien, and is a child of the native
+/// window that holds the covered widget.
+bool HoldsNativeWindow(const QWidget* covered, const QWidget* overlay)
 {
-    const QObjectList& children = widget->children();
+    if (covered->internalWinId() || covered->testAttribute(Qt::WA_NativeWindow)
+        || overlay->testAttribute(Qt::WA_NativeWindow))
+        return true;
+    const QWidget* nativeParent = covered->nativeParentWidget();
+    const QWindow* holder = nativeParent ? nativeParent->windowHandle() : nullptr;
+    if (!holder)
+        return false;
+    const QObjectList& children = holder->children();
     for (const QObject* object : children) {
-        const auto* child = qobject_cast<const QWidget*>(object);
-        if (!child || child == overlay || child->isWindow())
-            continue;
-        if (child->internalWinId() || child->testAttribute(Qt::WA_NativeWindow) || HoldsNativeWindow(child, overlay))
+        const auto* window = qobject_cast<const QWindow*>(object);
+        const QWidget* widget = window && window->handle() ? QWidget::find(window->winId()) : nullptr;
+        if (widget && widget != overlay && covered->isAncestorOf(widget))
             return true;
     }
     return false;
+}
+
+/// The native window that holds what \a covered shows, in which native windows below it are made.
+WId HolderOf(const QWidget* covered)
+{
+    if (covered->internalWinId())
+        return covered->internalWinId();
+    const QWidget* nativeParent = covered->nativeParentWidget();
+    return nativeParent ? nativeParent->internalWinId() : 0;
 }
 
 /// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
@@ -47,8 +67,10 @@ bool HoldsNativeWindow(const QWidget* widget, const QWidget* overlay)
 /// X11. A child widget's overlay is a child widget, unless a native window lies below the covered
 /// widget, which would hide all that Qt paints there, the overlay too; or Qt has made the overlay
 /// native, as it makes the siblings of a native child, and it would show the backing store's pixels
-/// behind its letters, or none at all once it is translucent. In those cases the letters are laid
-/// into the native window of what the overlay covers, where the platform can cut one.
+/// behind its letters, or none at all once it is translucent; or the covered widget is native
+/// itself, and so may hold windows that Qt does not know, such as a decoder's. In those cases the
+/// letters are laid into the native window of what the overlay covers, where the platform can cut
+/// one.
 Form FormFor(const YvWaterMarkWidget& overlay, const Mark& mark)
 {
     const QWidget* covered = overlay.parentWidget();
@@ -58,8 +80,7 @@ Form FormFor(const YvWaterMarkWidget& overlay, const Mark& mark)
         return covered->isWindow() ? Form::Window : Form::Painted;
     if (covered->isWindow())
         return ShowsTranslucentWindows() ? Form::Window : Form::Letters;
-    const bool native = overlay.testAttribute(Qt::WA_NativeWindow) || HoldsNativeWindow(covered, &overlay);
-    return native ? Form::Letters : Form::Painted;
+    return HoldsNativeWindow(covered, &overlay) ? Form::Letters : Form::Painted;
 }
 
 QColor ColorOf(const Mark& mark)
@@ -82,13 +103,13 @@ YvWaterMarkWidget::YvWaterMarkWidget(QWidget* parent, YvWaterMarkManager::WaterM
     m_formCheck.setInterval(0);
     connect(&m_formCheck, &QTimer::timeout, this, &YvWaterMarkWidget::CheckForm);
     parent->installEventFilter(this);
-    WatchBelow(parent);
     WatchFollower();
     TakeForm();
 }
 
 YvWaterMarkWidget::~YvWaterMarkWidget()
 {
+    NativeEventReaders::Remove(this);
     // The letters are children of the covered windows' native windows, which outlive the overlay.
     delete m_letters;
     delete m_followerLetters;
@@ -111,16 +132,10 @@ bool YvWaterMarkWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
         LetMouseInputThrough(windowHandle());
-    } else if (watched->isWindowType()) {
-        // Qt makes a native child of a window that holds letters, such as a video surface, above them.
-        if (type == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWindowType())
-            m_formCheck.start();
     } else if (watched == m_follower && m_follower) {
         OnFollowerEvent(type);
-    } else {
-        OnEventBelow(event);
-        if (watched == parent())
-            OnCoveredEvent(type);
+    } else if (watched == parent()) {
+        OnCoveredEvent(event);
     }
     return false;
 }
@@ -141,32 +156,59 @@ void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
     }
 }
 
-void YvWaterMarkWidget::OnEventBelow(QEvent* event)
+bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* message)
 {
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-    case QEvent::ChildPolished:
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-            if (child != this && !child->isWindow()) {
-                child->installEventFilter(this);
-                if (event->type() == QEvent::ChildAdded)
-                    WatchBelow(child);
-            }
-        }
+    // Checked once Qt has heard of the compositor too.
+    if (parentWidget()->isWindow() && TellsOfCompositor(eventType, message))
         m_formCheck.start();
-        break;
-    case QEvent::ChildRemoved:
-    case QEvent::WinIdChange:
-        m_formCheck.start();
-        break;
-    default:
-        break;
+    bool keepFromQt = false;
+    for (const ChildWindows* watch : {&m_coveredChildren, &m_followerChildren}) {
+        const ChildWindows::Notice notice = watch->Read(eventType, message);
+        keepFromQt = keepFromQt || notice.keepFromQt;
+        // Notices of the letters themselves, this overlay's or another's, ask for nothing.
+        if (LetterWindow::IsLetters(notice.child))
+            continue;
+        using Change = ChildWindows::Notice::Change;
+        // A window that goes may leave the covered widget without a native window below it.
+        if (notice.change == Change::Came || notice.change == Change::Went
+            || (notice.change == Change::Configured && LetterWindow::IsLetters(notice.below)))
+            m_formCheck.start();
+    }
+    return keepFromQt;
+}
+
+void YvWaterMarkWidget::WatchServer()
+{
+    const QWidget* covered = parentWidget();
+    const bool shown = m_form == Form::Painted || m_form == Form::Letters;
+    m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
+    const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
+    m_followerChildren.Watch(followed && m_follower ? m_follower->internalWinId() : 0);
+    const bool compositorDecides = covered->isWindow() && m_form != Form::None;
+    const bool reading = compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched();
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    if (reading) {
+        NativeEventReaders::Add(
+            this, NativeEventReaders::Stage::Withhold,
+            [this](const QByteArray& eventType, void* message) { return ReadNativeEvent(eventType, message); });
+    } else {
+        NativeEventReaders::Remove(this);
     }
 }
 
-void YvWaterMarkWidget::OnCoveredEvent(QEvent::Type type)
+void YvWaterMarkWidget::OnCoveredEvent(QEvent* event)
 {
-    switch (type) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // A child that the host adds later lies above the overlay.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()); child && child != this)
+            m_formCheck.start();
+        break;
+    case QEvent::WinIdChange:
+        m_formCheck.start();
+        break;
     case QEvent::Show:
     case QEvent::ShowToParent:
     case QEvent::WindowStateChange:
@@ -177,6 +219,7 @@ void YvWaterMarkWidget::OnCoveredEvent(QEvent::Type type)
         m_form = Form::None;
         hide();
         HideLetters();
+        WatchServer();
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -244,14 +287,18 @@ void YvWaterMarkWidget::TakeForm()
         hide();
         LayLetters();
     }
+    WatchServer();
 }
 
 void YvWaterMarkWidget::CheckForm()
 {
-    if (FormFor(*this, m_data) != m_form)
+    if (FormFor(*this, m_data) != m_form) {
         TakeForm();
-    else
-        LayLetters();
+        return;
+    }
+    if (m_form == Form::Painted)
+        raise();
+    LayLetters();
 }
 
 void YvWaterMarkWidget::FollowGeometry()
@@ -264,18 +311,6 @@ void YvWaterMarkWidget::FollowGeometry()
         LayLetters();
     else
         setGeometry(isWindow() ? area.translated(covered->geometry().topLeft()) : area);
-}
-
-void YvWaterMarkWidget::WatchBelow(QWidget* widget)
-{
-    const QObjectList& children = widget->children();
-    for (QObject* object : children) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (child && child != this && !child->isWindow()) {
-            child->installEventFilter(this);
-            WatchBelow(child);
-        }
-    }
 }
 
 QSize YvWaterMarkWidget::CutSize() const
@@ -296,9 +331,11 @@ void YvWaterMarkWidget::LayLetters()
     // The cut is made anew only once the window has outgrown it.
     const QSize laid = m_letters ? m_letters->size() : QSize();
     const QSize cut = laid.expandedTo(parentWidget()->size()) == laid ? laid : CutSize();
-    const QRegion shape = LetterPixels(m_data, cut, devicePixelRatioF());
+    const QRegion shape = m_letterPixels.Of(m_data, cut, devicePixelRatioF());
     LayLettersInto(m_letters, parentWidget(), cut, shape);
     LayLettersInto(m_followerLetters, Follower(), cut, shape);
+    // The follower's letters come and go with it.
+    WatchServer();
 }
 
 void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut,
@@ -316,7 +353,6 @@ void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget*
     if (!letters || letters->parent() != host) {
         delete letters;
         letters = new LetterWindow(host);
-        host->installEventFilter(this);
     }
     // The lattice runs on from the covered window's top left into the window that follows it.
     const QPoint corner = covered->mapFromGlobal(parentWidget()->mapToGlobal(QPoint()));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <YvGui/common/FollowerLift_p.h>
+#include <YvGui/dialogs/status/WaterMarkTiles_p.h>
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
+#include <YvGui/platform/ChildWindows_p.h>
 
 #include <QEvent>
 #include <QPointer>
@@ -30,7 +32,8 @@ public:
         Window,
         /// The overlay stays hidden, and LetterWindow children of the native windows of the covered
         /// widget and of the window that follows it show the letters, in the watermark's colour
-        /// without its opacity, above the native children of those windows, such as video.
+        /// without its opacity, above the native children of those windows, such as video, those
+        /// that Qt does not know among them, which the X server tells of.
         Letters,
     };
 
@@ -54,15 +57,17 @@ private:
     /// Takes the form anew if it has changed, and otherwise lays the letters again above what
     /// has come beneath them.
     void CheckForm();
-    void OnCoveredEvent(QEvent::Type type);
+    void OnCoveredEvent(QEvent* event);
     void FollowGeometry();
     void OnFollowerEvent(QEvent::Type type);
-    /// Watches the widgets that \a event adds below the covered widget, and checks the form again
-    /// when a widget there comes, goes or gets a native window.
-    void OnEventBelow(QEvent* event);
-    /// Watches \a widget and the widgets below it within its window, in which a native window
-    /// may be made.
-    void WatchBelow(QWidget* widget);
+    /// Checks the form again when the X server tells of a window that came above the others in the
+    /// native window that holds the covered widget, or in the follower's, such as a video surface or
+    /// a decoder's own window, or went; and when a compositor starts or stops. True for a notice
+    /// that Qt must not see.
+    bool ReadNativeEvent(const QByteArray& eventType, void* message);
+    /// Reads the X server's notices of what the form depends on now: the child windows of the
+    /// native windows that hold what the overlay covers, and, over a window, the compositor.
+    void WatchServer();
     /// Watches the window that follows the covered one now, if any.
     void WatchFollower();
     /// Lets the overlay window keep itself above the covered window, except while a follow widget
@@ -84,6 +89,11 @@ private:
     QPointer<QWidget> m_follower;
     QPointer<LetterWindow> m_letters;
     QPointer<LetterWindow> m_followerLetters;
+    LetterPixels m_letterPixels;
+    ChildWindows m_coveredChildren;
+    ChildWindows m_followerChildren;
+    /// Whether the overlay reads the native events.
+    bool m_reading = false;
 };
 
 /// The overlay windows laid over \a widget, lowest first; none where the overlay takes another form.
