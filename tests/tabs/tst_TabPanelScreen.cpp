@@ -83,8 +83,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), next);
         const int band = int(kBorderWidth * ratio);
         const int corner = int(kLargestRadius * ratio);
-        QTRY_COMPARE(SidesWithout(ServerPicture(*next, room), button, band, corner, Token("neutral-focus-1")).join(", "),
-                     QString());
+        QTRY_COMPARE(
+            SidesWithout(ServerPicture(*next, room), button, band, corner, Token("neutral-focus-1")).join(", "),
+            QString());
         QCOMPARE(CountDifferingPixels(ServerPicture(*next, room).copy(chevron), rest.copy(chevron)), 0);
         QCOMPARE(next->geometry().right(), panel.width() - 1);
     }
