@@ -12,14 +12,15 @@ void KeepSizesExact(QWidget* window)
 {
     // A key of its own, since the window may hold another reader; it goes with the window.
     auto* key = new QObject(window);
-    NativeEventReaders::Add(key, [window, notices = SizeStepNotices()](const QByteArray& eventType, void* message) mutable {
-        const QWindow* handle = window->windowHandle();
-        if (handle && handle->handle()) {
-            const qreal ratio = handle->devicePixelRatio();
-            const QSize wanted(qRound(window->width() * ratio), qRound(window->height() * ratio));
-            notices.Read(handle->winId(), wanted, eventType, message);
-        }
-    });
+    NativeEventReaders::Add(
+        key, [window, notices = SizeStepNotices()](const QByteArray& eventType, void* message) mutable {
+            const QWindow* handle = window->windowHandle();
+            if (handle && handle->handle()) {
+                const qreal ratio = handle->devicePixelRatio();
+                const QSize wanted(qRound(window->width() * ratio), qRound(window->height() * ratio));
+                notices.Read(handle->winId(), wanted, eventType, message);
+            }
+        });
 }
 
 } // namespace YVGUI

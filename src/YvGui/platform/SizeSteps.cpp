@@ -32,8 +32,9 @@ bool ReadHints(xcb_connection_t* x, xcb_window_t window, SizeHints& hints)
 /// Whether the hints of \a window asked for steps larger than one pixel, which are mended now; those steps.
 QSize MendSteps(xcb_connection_t* x, xcb_window_t window)
 {
-    SizeHints hints {};
-    if (!ReadHints(x, window, hints) || !(hints[kFlags] & kSteps) || (hints[kWidthStep] <= 1 && hints[kHeightStep] <= 1))
+    SizeHints hints{};
+    if (!ReadHints(x, window, hints) || !(hints[kFlags] & kSteps)
+        || (hints[kWidthStep] <= 1 && hints[kHeightStep] <= 1))
         return {};
     const QSize step{int(hints[kWidthStep]), int(hints[kHeightStep])};
     hints[kWidthStep] = hints[kHeightStep] = 1;
@@ -48,7 +49,6 @@ bool Rounded(const QSize& size, const QSize& wanted, const QSize& step)
     const QSize off = size - wanted;
     return size != wanted && qAbs(off.width()) < step.width() && qAbs(off.height()) < step.height();
 }
-
 
 QSize ServerSize(xcb_connection_t* x, xcb_window_t window)
 {
