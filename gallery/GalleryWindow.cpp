@@ -4,16 +4,19 @@
 #include "HostSetup.h"
 #include "Page.h"
 
+#include <YvGui/theme/TabFocusProperty.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/views/combos/YvComboBox.h>
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace Gallery {
 
@@ -68,6 +71,30 @@ GalleryWindow::GalleryWindow()
     layout->setSpacing(0);
     layout->addWidget(CreateSidebar());
     layout->addLayout(content, 1);
+}
+
+bool GalleryWindow::focusNextPrevChild(bool next)
+{
+    if (!QFrame::focusNextPrevChild(next))
+        return false;
+    // The scroll area brings into view only what the keys reach from inside it; Shift+Tab from the
+    // list of pages comes to the page's last control from outside.
+    QWidget* focused = focusWidget();
+    if (focused && m_scroller->widget() && m_scroller->widget()->isAncestorOf(focused))
+        m_scroller->ensureWidgetVisible(focused);
+    return true;
+}
+
+bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pages && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        YVGUI::SetTabFocusProPerty(m_pages, event->type() == QEvent::FocusIn
+                                                && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason));
+        m_pages->style()->unpolish(m_pages);
+        m_pages->style()->polish(m_pages);
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void GalleryWindow::ShowFitted()
@@ -177,6 +204,7 @@ void GalleryWindow::ListPages()
         addRow(page.title)->setData(kPageIdRole, page.id);
     }
 
+    m_pages->installEventFilter(this);
     m_pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_pages, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {

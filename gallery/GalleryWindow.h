@@ -31,6 +31,11 @@ public:
     /// contents, without the list of pages and the status line.
     QRect PageArea() const;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    /// Gives the list of pages the focus look while Tab or Shift+Tab has given it the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* CreateSidebar();
     QWidget* CreateSkinChooser();

@@ -23,7 +23,10 @@ constexpr char kGallerySheet[] = R"(
 #galleryCanvas { background: @neutral-bg-0-normal@; }
 #gallerySidebar { background: @neutral-bg-1-normal@; border-right: 1px solid @neutral-stroke-2-normal@; }
 #galleryName { color: @neutral-fg-1-normal@; font-size: @font-title-l@; font-weight: 600; }
-QListWidget#galleryPages { background: transparent; border: none; outline: none; padding: 0; }
+QListWidget#galleryPages {
+    background: transparent; border: 2px solid transparent; border-radius: @radius-m@; outline: none; padding: 0;
+}
+QListWidget#galleryPages[TabType="True"] { border-color: @neutral-focus-1@; }
 QListWidget#galleryPages::item { color: @neutral-fg-2-normal@; border-radius: @radius-m@; padding: 0 8px; }
 QListWidget#galleryPages::item:hover { background: @neutral-overlay-hover@; }
 QListWidget#galleryPages::item:selected { color: @brand-fg-1-normal@; background: @brand-bg-2-normal@; }

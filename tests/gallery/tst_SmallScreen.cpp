@@ -4,6 +4,7 @@
 #include "GalleryWindow.h"
 #include "HostSetup.h"
 #include "Page.h"
+#include "RealInput.h"
 #include "TestSupport.h"
 #include "pages/showcase/CameraTree.h"
 
@@ -12,6 +13,7 @@
 #include <YvGui/timeaxis/axes/YvTimeAxisKp.h>
 #include <YvGui/views/tables/YvTableView.h>
 
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +32,8 @@ constexpr int kClipRowsShown = 4;
 constexpr int kRulerPixelSize = 12;
 constexpr int kHourlyLabelsStep = 60;
 constexpr qint64 kHourMs = 3600 * 1000;
+/// More stops than a page has, to walk round it and back to the list of pages.
+constexpr int kMostStops = 200;
 
 QString Describe(const PaintedText& text)
 {
@@ -165,6 +169,49 @@ private slots:
         const QModelIndex camera = view->model()->index(1, 0, view->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(camera).center());
         QTRY_VERIFY(!shown.first()->isVisible());
+    }
+
+    /// The keys walk a page taller than the screen, and each stop they reach is brought into view, from whichever
+    /// side they come; the list of pages shows when it holds the focus.
+    void theKeysKeepTheFocusInView_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Shift+Tab") << "shift+Tab";
+    }
+
+    void theKeysKeepTheFocusInView()
+    {
+        QFETCH(QString, key);
+        GalleryWindow gallery;
+        Page* page = gallery.ShowPage(*FindPage("controls/edits"));
+        gallery.ShowFitted();
+        QVERIFY(ShowActive(gallery));
+        const auto* scroller = Child<QScrollArea>(gallery, "galleryScroller");
+        QTRY_VERIFY(page->height() > scroller->viewport()->height() + scroller->viewport()->height() / 2);
+        auto* list = Child<QListWidget>(gallery, "galleryPages");
+        list->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        const QColor focus = Token("neutral-focus-1");
+        QCOMPARE(CountPixels(*list, focus), 0);
+
+        QStringList outOfView;
+        bool backOnTheList = false;
+        for (int stop = 0; stop < kMostStops && !backOnTheList; ++stop) {
+            QWidget* before = QApplication::focusWidget();
+            RealKeys(key);
+            QTRY_VERIFY(QApplication::focusWidget() != before);
+            QWidget* now = QApplication::focusWidget();
+            backOnTheList = now == list;
+            if (!page->isAncestorOf(now))
+                continue;
+            const QRect shown(now->mapTo(scroller->viewport(), QPoint()), now->size());
+            if (!scroller->viewport()->rect().intersects(shown))
+                outOfView << QString("%1 \"%2\"").arg(now->metaObject()->className(), now->objectName());
+        }
+        QCOMPARE(outOfView.join("; "), QString());
+        QVERIFY(backOnTheList);
+        QTRY_VERIFY2(CountPixels(*list, focus) > 0, "The list of pages shows no focus");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <YvGui/common/BodyShadow_p.h>
 #include <YvGui/common/Boxes_p.h>
+#include <YvGui/common/ExactSizes_p.h>
 #include <YvGui/common/FollowerLift_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
@@ -184,6 +185,7 @@ YvDialog::YvDialog(QWidget* parent, DialogFlags flags)
 {
     Init(flags);
     KeepPositionTrueWhenReshown(this);
+    KeepSizesExact(this);
 }
 
 YvDialog::YvDialog(QString name, QSize defaultSize, QWidget* parent, DialogFlags flags)
