@@ -130,7 +130,7 @@ private slots:
         for (int opening = 0; opening < kOpenings; ++opening) {
             const QPoint hostPlace = start + opening * kHostStep;
             m_host->move(hostPlace);
-            QTRY_COMPARE(m_host->pos(), hostPlace);
+            QTRY_VERIFY(MovedTo(*m_host, hostPlace));
             ShowAndWait(window);
 
             QTRY_VERIFY2(BelievedWhereItIs(*window), Describe(*window, *m_host));

@@ -28,16 +28,6 @@ bool AsCentredAsTheRoomAllows(const QRect& frame, const QRect& host, const QRect
            && (offset.y() <= 1 || frame.bottom() == room.bottom()) && (offset.y() >= -1 || frame.top() == room.top());
 }
 
-/// Whether \a window stands with its frame's corner at \a place where the X server has it, and Qt,
-/// having read what the server told it up to then, believes it there too. Qt takes the place that it
-/// asks for at once, and a notice that the window manager sent before it moved the window may still
-/// take Qt back to the old place for a while.
-bool MovedTo(const QWidget& window, const QPoint& place)
-{
-    const QPoint onServer = OnServer(window).topLeft();
-    return CatchUpWithServer(window) && window.pos() == place && window.geometry().topLeft() == onServer;
-}
-
 QByteArray Describe(const QRect& viewer, const QRect& host)
 {
     QString text;
