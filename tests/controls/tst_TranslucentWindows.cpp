@@ -418,8 +418,8 @@ private:
         combo->show();
         combo->showPopup();
         QWidget* list = combo->view()->window();
-        // It slides open.
-        if (!QTest::qWaitFor([list] { return list->height() > 100; }))
+        // It slides open, and a list that closes meanwhile keeps growing hidden.
+        if (!QTest::qWaitFor([list] { return !list->isVisible() || list->height() > 100; }) || !list->isVisible())
             qFatal("The list did not open");
         const auto spots = [list] {
             const QRect shown = list->geometry();

@@ -45,13 +45,15 @@ bool BelievedWhereItIs(const QWidget& window)
 }
 
 /// Whether \a window stands at \a place, both for the X server and for Qt, and stays there while
-/// the window manager and the application answer each other.
+/// the window manager and the application answer each other. Qt is asked only once it has read
+/// what the server told it up to then: a notice may still be on its way when the server has moved
+/// the window.
 bool StaysAt(const QWidget& window, const QPoint& place)
 {
     constexpr int kLooks = 10;
     constexpr int kRoundMs = 20;
     for (int look = 0; look < kLooks; ++look) {
-        if (OnServer(window).topLeft() != place || !BelievedWhereItIs(window))
+        if (OnServer(window).topLeft() != place || !CatchUpWithServer(window) || !BelievedWhereItIs(window))
             return false;
         QTest::qWait(kRoundMs);
     }
@@ -128,7 +130,7 @@ private slots:
         for (int opening = 0; opening < kOpenings; ++opening) {
             const QPoint hostPlace = start + opening * kHostStep;
             m_host->move(hostPlace);
-            QTRY_COMPARE(m_host->pos(), hostPlace);
+            QTRY_VERIFY(MovedTo(*m_host, hostPlace));
             ShowAndWait(window);
 
             QTRY_VERIFY2(BelievedWhereItIs(*window), Describe(*window, *m_host));

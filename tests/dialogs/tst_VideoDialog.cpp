@@ -97,12 +97,12 @@ QPoint CornerGrip(const QWidget& dialog)
     return NativePoint(&dialog, QPoint(dialog.width(), dialog.height()) - kFromCorner);
 }
 
-/// Shows \a dialog and waits until the X server has it where it was placed.
+/// Shows \a dialog and waits until the X server has it where it was placed, and Qt believes it there:
+/// the pointer goes where Qt maps the dialog's points.
 bool ShowInPlace(QWidget& dialog)
 {
     dialog.show();
-    return QTest::qWaitForWindowExposed(&dialog)
-           && QTest::qWaitFor([&dialog] { return OnServer(dialog).topLeft() == kPlace; });
+    return QTest::qWaitForWindowExposed(&dialog) && QTest::qWaitFor([&dialog] { return MovedTo(dialog, kPlace); });
 }
 
 /// What the screen shows of \a rects once two looks in a row agree.

@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTest>
 #include <QWidget>
 
 namespace Test {
@@ -54,14 +53,6 @@ inline void RealMove(const QWidget& window, const QPoint& nativePoint)
 {
     Xdotool({"windowmove", QString::number(window.winId()), QString::number(nativePoint.x()),
              QString::number(nativePoint.y())});
-}
-
-/// Shows \a window and waits until it has the keyboard of the X server.
-inline bool ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace Test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ServerPixels.h"
+#include "TestSupport.h"
 
 #include <QRect>
 #include <QWidget>
@@ -49,6 +50,16 @@ inline QRect OnServer(const QWidget& window)
 {
     const QPoint origin = ServerOrigin(window);
     return origin == QPoint(-1, -1) ? QRect() : QRect(FromServerPixels(origin), window.size());
+}
+
+/// Whether the top-level \a window stands with its frame's corner at \a place where the X server
+/// has it, and Qt, having read what the server told it up to then, believes it there too. Qt takes
+/// the place that it asks for at once, and a notice that the window manager sent before it moved the
+/// window may still take Qt back to the old place for a while.
+inline bool MovedTo(const QWidget& window, const QPoint& place)
+{
+    const QPoint onServer = OnServer(window).topLeft();
+    return CatchUpWithServer(window) && window.pos() == place && window.geometry().topLeft() == onServer;
 }
 
 } // namespace Test

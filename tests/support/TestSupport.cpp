@@ -1,13 +1,18 @@
 #include "TestSupport.h"
 
+#include <YvGui/platform/Xcb_p.h>
 #include <YvGui/theme/services/YvDir.h>
 #include <YvGui/theme/services/YvMouseButtonPressFilter.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
 
 #include <cmath>
 #include <ctime>
@@ -49,6 +54,77 @@ void CollectWarning(QtMsgType type, const QMessageLogContext& context, const QSt
 QPoint InWindow(const QWidget* widget, const QPoint& position)
 {
     return widget->mapTo(widget->window(), position);
+}
+
+/// As long as a test waits for a window, for a machine busy with other tests.
+constexpr int kBusyMachineMs = 30000;
+
+/// Tells when Qt hands on a message that the application sent itself through the X server: by then,
+/// Qt has handled every event that the server sent before it.
+class ServerMark : public QAbstractNativeEventFilter
+{
+public:
+    ServerMark()
+    {
+        xcb_connection_t* x = QX11Info::connection();
+        constexpr char kName[] = "_YVGUI_TEST_MARK";
+        const auto atom =
+            Xcb::TakeReply(xcb_intern_atom_reply(x, xcb_intern_atom(x, false, sizeof kName - 1, kName), nullptr));
+        m_type = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        qApp->installNativeEventFilter(this);
+    }
+
+    ~ServerMark() override { qApp->removeNativeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ServerMark)
+
+    /// Sends a mark to \a window, one of this application's, and waits until Qt hands it on.
+    bool RoundTrip(const QWindow& window)
+    {
+        xcb_client_message_event_t mark{};
+        mark.response_type = XCB_CLIENT_MESSAGE;
+        mark.format = 32;
+        mark.window = xcb_window_t(window.winId());
+        mark.type = m_type;
+        mark.data.data32[0] = ++m_sent;
+        // With no mask, the server sends it to the client that made the window.
+        xcb_connection_t* x = QX11Info::connection();
+        xcb_send_event(x, false, mark.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+        xcb_flush(x);
+        return QTest::qWaitFor([this] { return m_seen == m_sent; }, kBusyMachineMs);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
+    {
+        if (eventType != "xcb_generic_event_t"
+            || Xcb::EventType(static_cast<xcb_generic_event_t*>(message)) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+        if (event->type != m_type)
+            return false;
+        m_seen = event->data.data32[0];
+        return true;
+    }
+
+private:
+    xcb_atom_t m_type = XCB_ATOM_NONE;
+    uint32_t m_sent = 0;
+    uint32_t m_seen = 0;
+};
+
+/// Whether the X server's input focus lies in \a window or in one of its descendants.
+bool FocusIsIn(const QWindow& window)
+{
+    xcb_connection_t* x = QX11Info::connection();
+    const auto focus = Xcb::TakeReply(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    const xcb_window_t root = QX11Info::appRootWindow();
+    while (at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT && at != root) {
+        if (at == xcb_window_t(window.winId()))
+            return true;
+        const auto tree = Xcb::TakeReply(xcb_query_tree_reply(x, xcb_query_tree(x, at), nullptr));
+        at = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    }
+    return false;
 }
 
 } // namespace
@@ -125,12 +201,29 @@ double Contrast(const QColor& one, const QColor& other)
 
 void Show(QWidget& widget)
 {
+    if (!ShowActive(widget))
+        qFatal("The window did not become active");
+}
+
+bool ShowActive(QWidget& widget)
+{
     QWidget* window = widget.window();
     window->show();
     window->activateWindow();
-    constexpr int kBusyMachineMs = 30000;
-    if (!QTest::qWaitForWindowActive(window, kBusyMachineMs))
-        qFatal("The window did not become active");
+    const QWindow* handle = window->windowHandle();
+    if (!QX11Info::isPlatformX11())
+        return QTest::qWaitForWindowActive(window, kBusyMachineMs);
+
+    // Once Qt hands on the mark, it has handled the window manager's focus, which the server sent
+    // before it answered that the focus is in the window.
+    ServerMark mark;
+    return QTest::qWaitFor([&] { return FocusIsIn(*handle) && mark.RoundTrip(*handle) && handle->isActive(); },
+                           kBusyMachineMs);
+}
+
+bool CatchUpWithServer(const QWidget& widget)
+{
+    return !QX11Info::isPlatformX11() || ServerMark().RoundTrip(*widget.window()->windowHandle());
 }
 
 void Hover(QWidget* widget, const QPoint& position)

@@ -61,8 +61,19 @@ QColor Token(const char* name);
 /// The contrast ratio of two opaque colours, from 1 to 21, as the guidelines for accessible text define it.
 double Contrast(const QColor& one, const QColor& other);
 
-/// Shows the window of \a widget and waits until it is active.
+/// Shows the window of \a widget and waits until it is active; ends the test program if it does not
+/// become so. On an X server, active means that the server's input focus is in the window and that
+/// Qt has handled every event that came before: a window that Qt counts active may still await the
+/// window manager's focus, and Qt's own timer may in the meantime make the application inactive
+/// and close the pop-ups that a test opens.
 void Show(QWidget& widget);
+
+/// The same, but says whether the window became active instead of ending the test program.
+bool ShowActive(QWidget& widget);
+
+/// On an X server, waits until Qt has handled every event that the server sent before the call, by a
+/// message to the window of \a widget that comes after them; false if it does not come in time.
+bool CatchUpWithServer(const QWidget& widget);
 
 /// Moves the pointer to \a position of \a widget, by default its centre, with enter and leave events.
 void Hover(QWidget* widget, const QPoint& position = {});

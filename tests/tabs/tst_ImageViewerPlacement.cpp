@@ -91,7 +91,7 @@ private slots:
         // Each opening finds the host anew.
         viewer->close();
         host.move(middle);
-        QTRY_COMPARE(host.pos(), middle);
+        QTRY_VERIFY(MovedTo(host, middle));
         viewer = Open(label);
         frame = OnServer(*viewer);
         QVERIFY2(AsCentredAsTheRoomAllows(frame, host.frameGeometry(), Room()), Describe(frame, host.frameGeometry()));

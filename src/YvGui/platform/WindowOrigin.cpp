@@ -5,9 +5,64 @@
 #include <QByteArray>
 #include <QX11Info>
 
+#include <cstdlib>
+
 #include <xcb/xcb.h>
 
 namespace YVGUI {
+
+namespace {
+
+/// The reply to \a cookie, a question about a window of the window manager's, which may be gone by
+/// then: the server's error is taken here, where it is expected, and not left for Qt to report.
+template<typename Reply, typename Cookie>
+Xcb::ReplyPointer<Reply> Ask(xcb_connection_t* x, Reply* (*reply)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
+                             Cookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    auto answer = Xcb::TakeReply(reply(x, cookie, &error));
+    std::free(error);
+    return answer;
+}
+
+/// The child of the root that holds \a window; none where the server knows no such window.
+xcb_window_t TopAncestor(xcb_connection_t* x, xcb_window_t window)
+{
+    const xcb_window_t root = QX11Info::appRootWindow();
+    while (window != XCB_WINDOW_NONE) {
+        const auto tree = Ask(x, xcb_query_tree_reply, xcb_query_tree(x, window));
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        if (tree->parent == root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+/// Turns \a notice, the server's notice of a change to the frame of \a window, a child of the root,
+/// into a window manager's notice to the window: where it stands on the screen, and its size.
+void ForwardFrameNotice(xcb_connection_t* x, xcb_window_t window, xcb_configure_notify_event_t* notice)
+{
+    const xcb_window_t frame = notice->window;
+    const auto geometry = Ask(x, xcb_get_geometry_reply, xcb_get_geometry(x, window));
+    const auto within = Ask(x, xcb_translate_coordinates_reply, xcb_translate_coordinates(x, window, frame, 0, 0));
+    if (!geometry || !within)
+        return;
+    // The place of the frame is the one that the notice tells, so that notices keep their order.
+    notice->x = int16_t(notice->x + notice->border_width + within->dst_x);
+    notice->y = int16_t(notice->y + notice->border_width + within->dst_y);
+    notice->event = window;
+    notice->window = window;
+    notice->above_sibling = XCB_WINDOW_NONE;
+    notice->width = geometry->width;
+    notice->height = geometry->height;
+    notice->border_width = geometry->border_width;
+    notice->override_redirect = 0;
+    notice->response_type |= Xcb::kSentByClient;
+}
+
+} // namespace
 
 void WindowOriginNotices::Read(quintptr window, const QByteArray& eventType, void* message)
 {
@@ -18,19 +73,42 @@ void WindowOriginNotices::Read(quintptr window, const QByteArray& eventType, voi
     switch (Xcb::EventType(event)) {
     case XCB_REPARENT_NOTIFY: {
         const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
-        if (reparent->window == window)
+        if (reparent->window == window) {
             m_onRoot = reparent->parent == QX11Info::appRootWindow();
+            FollowFrame(reparent->parent);
+        }
         break;
     }
-    case XCB_CONFIGURE_NOTIFY:
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         // Events come in the order of what they report, so the last move between parents that came
         // before tells which parent this place is within.
-        if (static_cast<const xcb_configure_notify_event_t*>(message)->window == window && m_onRoot)
+        if (configure->window == window && m_onRoot)
             event->response_type |= Xcb::kSentByClient;
+        else if (m_frame && configure->window == m_frame && configure->event == m_frame)
+            ForwardFrameNotice(QX11Info::connection(), xcb_window_t(window),
+                               static_cast<xcb_configure_notify_event_t*>(message));
         break;
+    }
     default:
         break;
     }
+}
+
+void WindowOriginNotices::FollowFrame(quint32 parent)
+{
+    m_frame = 0;
+    if (m_onRoot)
+        return;
+    xcb_connection_t* x = QX11Info::connection();
+    m_frame = TopAncestor(x, parent);
+    if (!m_frame)
+        return;
+    // Like a question, in case the manager has destroyed the frame by then.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    std::free(xcb_request_check(x, xcb_change_window_attributes_checked(x, m_frame, XCB_CW_EVENT_MASK, &mask)));
+    // A move of the frame before the server took the request came before Qt's own question of where
+    // the window stands, and the answer holds it.
 }
 
 } // namespace YVGUI

@@ -20,18 +20,36 @@ namespace YVGUI {
 /// manager, which only did what the window asked, reports no move. Such a notice is marked as one
 /// that another client sent, which Qt trusts. Without the mark, tst_ReshownWindows finds such
 /// windows believed where they are not.
+///
+/// Within a frame, the place that Qt asks for may also be out of date. A manager that moves and
+/// enlarges a window at once (openbox, for a move that Qt's rounding at a scale of 1.5 makes one
+/// device pixel larger) resizes the window before it moves the frame, and then sends no notice of
+/// its own: the window's new size is the server's notice. Qt, reading it before the frame moves,
+/// keeps the frame's old place. So the frame's own notices are asked for too, and each is handed to
+/// Qt as a window manager's notice to the window, with its place on the screen.
 class WindowOriginNotices
 {
 public:
     /// Reads \a message, a native event as Qt hands it to a QAbstractNativeEventFilter, for the
-    /// native window \a window; marks it where it is a notice to trust. Call it before Qt handles it.
+    /// native window \a window; marks it where it is a notice to trust, and turns a notice of its
+    /// frame into such a notice. Call it before Qt handles it.
     void Read(quintptr window, const QByteArray& eventType, void* message);
 
     /// Starts again with a new native window, which lies on the root.
-    void Restart() { m_onRoot = true; }
+    void Restart()
+    {
+        m_onRoot = true;
+        m_frame = 0;
+    }
 
 private:
+    /// Asks for the notices of the frame that \a parent, the window's new parent, belongs to, unless
+    /// the window lies on the root.
+    void FollowFrame(quint32 parent);
+
     bool m_onRoot = true;
+    /// The child of the root that holds the window while it lies in a frame; 0 while it does not.
+    quint32 m_frame = 0;
 };
 
 } // namespace YVGUI
