@@ -31,7 +31,10 @@ void Settle(int milliseconds)
 /// Moves the pointer as a hand would, and waits until the widget under it has heard of it.
 void MovePointer(const QPoint& position)
 {
-    QCursor::setPos(position);
+    // Qt maps a position to device pixels by the scale of the screen that it is told, the primary one
+    // unless it is told another.
+    QScreen* screen = QGuiApplication::screenAt(position);
+    QCursor::setPos(screen ? screen : QGuiApplication::primaryScreen(), position);
     const QDeadlineTimer deadline(kPointerMs);
     QEventLoop loop;
     QTimer poll;
@@ -143,14 +146,14 @@ QString FileStem(const PageInfo& info, const QDir& folder)
 
 } // namespace
 
-bool ShowForScreenshots(GalleryWindow& window)
+bool ShowForScreenshots(GalleryWindow& window, const QScreen* screen)
 {
     window.setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (screen.width() < window.width() || screen.height() < window.height())
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    if (area.width() < window.width() || area.height() < window.height())
         return false;
 
-    window.move(screen.center() - window.rect().center());
+    window.move(area.center() - window.rect().center());
     window.show();
     window.activateWindow();
     return true;

@@ -4,15 +4,17 @@
 #include <QImage>
 #include <QVector>
 
+class QScreen;
+
 namespace Gallery {
 
 class GalleryWindow;
 struct PageInfo;
 
-/// Unmanages \a window, so that it can grow as tall as a page, and shows it amid the screen. Returns
-/// false, showing nothing, if the screen is smaller than the window: pop-ups keep to the screen, so
-/// they would not open where they do for a user.
-bool ShowForScreenshots(GalleryWindow& window);
+/// Unmanages \a window, so that it can grow as tall as a page, and shows it amid \a screen, by default
+/// the primary one. Returns false, showing nothing, if the screen is smaller than the window: pop-ups
+/// keep to the screen, so they would not open where they do for a user.
+bool ShowForScreenshots(GalleryWindow& window, const QScreen* screen = nullptr);
 
 /// A window that a shot showed above the gallery.
 struct ShotWindow

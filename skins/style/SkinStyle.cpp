@@ -42,6 +42,21 @@ constexpr PaletteEntry kPalette[] = {
     {QPalette::Shadow, "neutral-stroke-1-hover"},
 };
 
+/// While it lives, Qt's styles take the logical pixel for their base of 96 dots per inch. Otherwise they
+/// scale their sizes by the logical DPI of the primary screen, which Qt divides by that screen's scale
+/// factor (QT_SCREEN_SCALE_FACTORS): with a first monitor at 2, icons, indents and rows would shrink
+/// to half on every monitor, beside the sheets' sizes, which are logical pixels.
+class BaseDpi
+{
+public:
+    BaseDpi() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); }
+    ~BaseDpi() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, m_hostsChoice); }
+    Q_DISABLE_COPY_MOVE(BaseDpi)
+
+private:
+    const bool m_hostsChoice = QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
+};
+
 } // namespace
 
 SkinStyle::SkinStyle()
@@ -93,6 +108,47 @@ void SkinStyle::polish(QWidget* widget)
     }
 }
 
+void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                const QWidget* widget) const
+{
+    const BaseDpi dpi;
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
 void SkinStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                              const QString& text, QPalette::ColorRole role) const
 {
@@ -106,6 +162,7 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     // Graphics views ask for this, not for the size that the sheet gives their scroll bars.
     if (metric == PM_ScrollBarExtent && !m_tokens.isEmpty())
         return ParseTokenSize(m_tokens.value(QStringLiteral("scroll-bar-size")));
+    const BaseDpi dpi;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
