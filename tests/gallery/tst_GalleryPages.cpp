@@ -11,6 +11,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 using namespace Gallery;
 using namespace Test;
@@ -24,6 +26,14 @@ constexpr int kTabStops = 20;
 constexpr int kTrapPresses = 100;
 constexpr int kFrameMs = 20;
 constexpr int kMostFrames = 25;
+/// The length of line that shows the focus on a control of common size.
+constexpr int kFocusLine = 10;
+/// How far outside its rectangle a control draws its focus look, such as an outline.
+constexpr int kFocusMargin = 4;
+/// A small control shows its focus by a line of this share of its shorter side, or more.
+constexpr int kSmallShare = 3;
+/// The thickest line that a focus look draws, in pixels of the picture.
+constexpr int kThickestLine = 3;
 
 std::unique_ptr<Page> OpenPage()
 {
@@ -101,6 +111,51 @@ QImage StillPicture(Page& page)
     return last;
 }
 
+/// The colours that the sheets give a control that holds the focus from the keys: frames and outlines take the
+/// focus colour, fields and combo boxes their brand stroke.
+QVector<QRgb> FocusColours()
+{
+    return {Token("neutral-focus-1").rgb(), Token("brand-stroke-1-normal").rgb(), Token("brand-stroke-1-active").rgb()};
+}
+
+/// Whether the pixel at \a x, \a y turns to a focus colour: \a focused shows it there and \a unfocused does not.
+bool GainsFocusColour(const QImage& focused, const QImage& unfocused, int x, int y, const QVector<QRgb>& colours)
+{
+    const QRgb now = focused.pixel(x, y) | 0xff000000;
+    return now != (unfocused.pixel(x, y) | 0xff000000) && colours.contains(now);
+}
+
+/// The longest straight line of pixels within \a area, level or upright, that turns to a focus colour and is
+/// thin across: the edge of a frame, an outline or an underline. Text that changes colour has no such line at its
+/// size, and a selection or a hover that fills an area in a focus colour is too thick.
+int LongestFocusLine(const QImage& focused, const QImage& unfocused, const QRect& area)
+{
+    const QVector<QRgb> colours = FocusColours();
+    const QRect inside = area & focused.rect();
+    const auto gains = [&](int x, int y) {
+        return inside.contains(x, y) && GainsFocusColour(focused, unfocused, x, y, colours);
+    };
+    // How many pixels the line at x, y is thick along dx, dy, counted only as far as a line may be thick.
+    const auto thickness = [&](int x, int y, int dx, int dy) {
+        int across = 1;
+        for (int step = 1; step <= kThickestLine && gains(x - step * dx, y - step * dy); ++step)
+            ++across;
+        for (int step = 1; step <= kThickestLine && gains(x + step * dx, y + step * dy); ++step)
+            ++across;
+        return across;
+    };
+    int longest = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(), run = 0; x <= inside.right(); ++x)
+            longest = qMax(longest, run = gains(x, y) && thickness(x, y, 0, 1) <= kThickestLine ? run + 1 : 0);
+    }
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(), run = 0; y <= inside.bottom(); ++y)
+            longest = qMax(longest, run = gains(x, y) && thickness(x, y, 1, 0) <= kThickestLine ? run + 1 : 0);
+    }
+    return longest;
+}
+
 } // namespace
 
 class tst_GalleryPages : public QObject
@@ -164,7 +219,8 @@ private slots:
         QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join("; ")));
     }
 
-    /// Each stop that Tab reaches shows that it holds the focus, and Tab moves on from it.
+    /// Each stop that Tab reaches shows that it holds the focus by a line in the skin's focus colour along its edge,
+    /// and Tab moves on from it. A hover, a selection or a caret that comes with the focus is no focus look.
     void everyTabStopShowsItsFocus()
     {
         if (StyleType() == YVGUI::GuiStyleNoSkin)
@@ -188,12 +244,14 @@ private slots:
             // An animated widget is blanked out of the pictures, so its focus cannot be seen in them.
             if (InsideAnimated(*page, *stop))
                 continue;
-            const QImage focused = StillPicture(*page);
+            const QImage focused = StillPicture(*page).convertToFormat(QImage::Format_RGB32);
             stop->clearFocus();
-            const QImage unfocused = StillPicture(*page);
-            if (unfocused == focused && !silent.contains(stop)) {
+            const QImage unfocused = StillPicture(*page).convertToFormat(QImage::Format_RGB32);
+            const QRect area = FocusArea(*page, *stop);
+            const int line = LongestFocusLine(focused, unfocused, area);
+            if (line < FocusLineFor(*stop) && !silent.contains(stop)) {
                 silent.insert(stop);
-                faults << "shows nothing: " + Describe(*stop);
+                faults << QString("shows no focus line (longest %1 px): %2").arg(line).arg(Describe(*stop));
             }
             stop->setFocus(Qt::TabFocusReason);
         }
@@ -225,6 +283,31 @@ private:
                 stops.insert(target);
         }
         return stops.size();
+    }
+
+    /// Where the focus look of \a stop lies in the pictures of \a page: the stop and a margin for its outline.
+    static QRect FocusArea(const QWidget& page, const QWidget& stop)
+    {
+        const QRect rect(stop.mapTo(&page, QPoint()), stop.size());
+        const qreal ratio = page.devicePixelRatioF();
+        const QRect grown = rect.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin);
+        return QRect((QPointF(grown.topLeft()) * ratio).toPoint(), (QSizeF(grown.size()) * ratio).toSize());
+    }
+
+    /// The line that \a stop must show: a common line, or a third of a small control, or of a slider's handle.
+    static int FocusLineFor(const QWidget& stop)
+    {
+        QSize size = stop.size();
+        if (const auto* slider = qobject_cast<const QSlider*>(&stop)) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            size = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).size();
+        }
+        return qMin(kFocusLine, qMin(size.width(), size.height()) / kSmallShare) * stop.devicePixelRatioF();
     }
 
     static bool InsideAnimated(const Page& page, const QWidget& widget)

@@ -6,6 +6,7 @@
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/tips/ErrorHint_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -70,6 +71,7 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
     setDateRange({kFirstCalendarYear, 1, 1}, LastCalendarDay());
     setDateTime(FirstInstantOf(QDate::currentDate()));
     setButtonSymbols(NoButtons);
+    TrackTabFocus(this, OnPress::KeepLook);
 
     YvTimeCalendar* popup = m_d->m_popup;
     connect(popup, &YvTimeCalendar::SgnDateTimeChanged, this, &YvDateTimeEdit::OnUpdateTime);

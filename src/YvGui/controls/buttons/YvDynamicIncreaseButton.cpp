@@ -138,7 +138,8 @@ void YvDynamicIncreaseButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const int radius = YvStyleConfigMgr::Instance().GetRadiusM();
-    painter.setPen(OutlinePen(option.state, m_d->m_loading));
+    // The sheet's focus border stands in for the built-in outline, which would dash it.
+    painter.setPen(ShowsTabFocusLook(*this) ? QPen(Qt::NoPen) : OutlinePen(option.state, m_d->m_loading));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), radius, radius);
 }

@@ -4,6 +4,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/SkinPixmap_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/buttons/ButtonLook_p.h>
 #include <YvGui/controls/dropbuttons/ButtonDropPlacement_p.h>
 #include <YvGui/controls/dropbuttons/CMultiButtonPopView_p.h>
@@ -101,6 +102,7 @@ YvMultiSelectButton::YvMultiSelectButton(QWidget* parent)
     m_d->DrawPictures(ScreenRatioOf(*this));
 
     setCheckable(true);
+    TrackTabFocus(this);
     connect(this, &QPushButton::clicked, this, &YvMultiSelectButton::OnMainBtnClicked);
     InitView();
 }

@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/toggles/YvSwitchButton.h>
 
 #include <QLabel>
@@ -97,6 +98,8 @@ QLayout* YvBaseNavigationPagePrivate::BuildTitleRow()
     m_title = MakePlainLabel("m_pLbTitle", m_titleBar);
     m_switch = MakeHidden<YvSwitchButton>("m_pbtnOp", m_titleBar, kSwitchSize);
     m_custom = MakeHidden<QPushButton>("m_pCustomBtn", m_titleBar, kCustomButtonSize);
+    TrackTabFocus(m_stretch);
+    TrackTabFocus(m_custom);
     m_tipIcon = MakeHidden<QLabel>("m_pLbTipIcon", m_titleBar, kIconSize);
 
     auto* group = MakeRow("", nullptr, kTitleGroupSpacing);

@@ -3,6 +3,7 @@
 #include <YvGui/common/Boxes_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
 #include <YvGui/navigation/uploads/UploadParts_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -72,6 +73,7 @@ YvPictureUploadDataPrivate::YvPictureUploadDataPrivate(QWidget* owner)
 {
     // The pixmap follows the label's size, never the other way round.
     m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    TrackTabFocus(m_badge);
     MakeColumn("verticalLayout", owner, 0, kPictureMargins)->addWidget(m_picture);
 }
 
