@@ -58,6 +58,16 @@ qreal LetterScale(const QWidget& window)
     return shape ? qreal(shape->boundingRect().right()) / letters->width() : 0;
 }
 
+/// A move by the window manager, which may put the dialog on any of the server's pixels, and one by
+/// the dialog itself, which Qt asks for in its coordinates.
+void AddMoves()
+{
+    QTest::addColumn<bool>("byWindowManager");
+
+    QTest::newRow("moved by the window manager") << true;
+    QTest::newRow("dragged by its title") << false;
+}
+
 } // namespace
 
 class tst_FollowScreens : public QObject
@@ -65,13 +75,7 @@ class tst_FollowScreens : public QObject
     Q_OBJECT
 
 private slots:
-    void followsItsDialogOntoAnotherMonitor_data()
-    {
-        QTest::addColumn<bool>("byWindowManager");
-
-        QTest::newRow("moved by the window manager") << true;
-        QTest::newRow("dragged by its title") << false;
-    }
+    void followsItsDialogOntoAnotherMonitor_data() { AddMoves(); }
 
     void followsItsDialogOntoAnotherMonitor()
     {
@@ -114,16 +118,11 @@ private slots:
         dialog.close();
     }
 
-    void staysOverTheFrameAtEachStep_data()
-    {
-        QTest::addColumn<bool>("byWindowManager");
+    void staysOverTheFrameAtEachStep_data() { AddMoves(); }
 
-        QTest::newRow("moved by the window manager") << true;
-        QTest::newRow("dragged by its title") << false;
-    }
-
-    /// Each step ends on another of the server's pixels, so that at a scale that is no whole number the
-    /// dialog stands at every remainder of the scale; the follow widget keeps over the frame at each.
+    /// Each step ends on the next of the server's pixels, so that at a scale that is no whole number the
+    /// dialog stands at every remainder of the scale, and moves by pixels that Qt's coordinates may not
+    /// tell of; the follow widget keeps over the frame at each.
     void staysOverTheFrameAtEachStep()
     {
         QFETCH(bool, byWindowManager);
@@ -142,7 +141,7 @@ private slots:
         if (!byWindowManager)
             PointAtNative(grip, {"mousedown", "1"});
         for (int i = 0; i <= 7; ++i) {
-            const QPoint step(i * 5 + i % 3, i * 4 + (i + 1) % 3);
+            const QPoint step(i, i);
             if (byWindowManager) {
                 RealMove(dialog, start + step);
                 QTRY_COMPARE(ServerOrigin(dialog), start + step);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <qwindowdefs.h>
+
 #include <functional>
 
 class QByteArray;
 class QObject;
+class QWidget;
 
 namespace YVGUI {
 
@@ -38,6 +41,11 @@ bool Add(const QObject* key, Stage stage, Reader reader);
 
 /// Hands nothing more to the reader of \a key, if it has one.
 void Remove(const QObject* key);
+
+/// Keeps \a native, the native window of the top-level \a window whose events a reader reads, the one
+/// that Qt has now, which may make it anew, such as for another visual, without telling the widget;
+/// 0 while there is none. True where it became another window than the last one.
+bool FollowNativeWindow(const QWidget* window, WId& native);
 
 } // namespace NativeEventReaders
 

@@ -47,14 +47,8 @@ struct ServerPlace::Watch
 
     void Read(const QByteArray& eventType, void* message)
     {
-        const QWindow* handle = window->windowHandle();
-        if (!handle || !handle->handle())
-            return;
-        // Qt may make the native window anew, such as for another visual, without telling the widget.
-        if (const WId id = handle->winId(); id != native) {
-            native = id;
+        if (NativeEventReaders::FollowNativeWindow(window, native))
             notices.Restart();
-        }
         // Qt reads the notice after the readers: the place that it takes from it comes later.
         if (notices.Read(native, eventType, message))
             QTimer::singleShot(0, key, [this] { moved(); });
@@ -95,7 +89,9 @@ void PlaceInServerPixels(QWidget* window, const QPoint& origin)
     if (!handle || !handle->screen())
         return;
     window->move(FromServerPixels(*handle, origin));
-    if (window->isVisible() && ToServerPixels(*handle, window->geometry().topLeft()) != origin)
+    // Asked even where Qt's place gives the same pixel: the server may hold the window on another,
+    // one that Qt's coordinates do not name, from the last time.
+    if (window->isVisible())
         MoveNativeWindow(handle->winId(), origin);
 }
 

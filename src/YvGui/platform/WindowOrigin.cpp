@@ -84,6 +84,8 @@ void ServerOriginNotices::Restart()
 
 void MoveNativeWindow(quintptr window, const QPoint& origin)
 {
+    if (!QX11Info::isPlatformX11())
+        return;
     xcb_connection_t* connection = QX11Info::connection();
     const uint32_t values[] = {uint32_t(origin.x()), uint32_t(origin.y())};
     xcb_configure_window(connection, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);

@@ -63,7 +63,8 @@ private:
 };
 
 /// Asks that the top-level native window \a window stand with its top-left corner at \a origin, in
-/// the X server's pixels; a window manager that frames it moves the frame to match.
+/// the X server's pixels; a window manager that frames it moves the frame to match. Nothing on
+/// another platform.
 void MoveNativeWindow(quintptr window, const QPoint& origin);
 
 } // namespace YVGUI
