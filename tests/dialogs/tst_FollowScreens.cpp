@@ -1,5 +1,6 @@
-// A dialog's follow widget and watermark on two monitors of different scales, where Qt's coordinates of one monitor
-// are not the X server's pixels.
+// A dialog's follow widget and watermark on monitors whose scale makes Qt's coordinates other than the X server's
+// pixels: two monitors of different scales, or one at a scale that is no whole number, where a third of the server's
+// pixels are no place that Qt's coordinates can name.
 
 #include "RealInput.h"
 #include "ServerWindows.h"
@@ -45,7 +46,7 @@ QString Describe(const Placement& placement)
 
 bool Over(const Placement& placement)
 {
-    return (placement.follower - placement.frame).manhattanLength() <= 2;
+    return placement.follower == placement.frame;
 }
 
 /// How many of the X server's pixels the letters laid into \a window span for each of Qt's, across;
@@ -57,6 +58,16 @@ qreal LetterScale(const QWidget& window)
     return shape ? qreal(shape->boundingRect().right()) / letters->width() : 0;
 }
 
+/// A move by the window manager, which may put the dialog on any of the server's pixels, and one by
+/// the dialog itself, which Qt asks for in its coordinates.
+void AddMoves()
+{
+    QTest::addColumn<bool>("byWindowManager");
+
+    QTest::newRow("moved by the window manager") << true;
+    QTest::newRow("dragged by its title") << false;
+}
+
 } // namespace
 
 class tst_FollowScreens : public QObject
@@ -64,19 +75,14 @@ class tst_FollowScreens : public QObject
     Q_OBJECT
 
 private slots:
-    void followsItsDialogOntoAnotherMonitor_data()
-    {
-        QTest::addColumn<bool>("byWindowManager");
-
-        QTest::newRow("moved by the window manager") << true;
-        QTest::newRow("dragged by its title") << false;
-    }
+    void followsItsDialogOntoAnotherMonitor_data() { AddMoves(); }
 
     void followsItsDialogOntoAnotherMonitor()
     {
         QFETCH(bool, byWindowManager);
         const QList<QScreen*> screens = QGuiApplication::screens();
-        QCOMPARE(screens.size(), 2);
+        if (screens.size() < 2)
+            QSKIP("One monitor");
 
         YvDialog dialog;
         QWidget* follower = dialog.GetCentralWidgetEx();
@@ -112,6 +118,44 @@ private slots:
         dialog.close();
     }
 
+    void staysOverTheFrameAtEachStep_data() { AddMoves(); }
+
+    /// Each step ends on the next of the server's pixels, so that at a scale that is no whole number the
+    /// dialog stands at every remainder of the scale, and moves by pixels that Qt's coordinates may not
+    /// tell of; the follow widget keeps over the frame at each.
+    void staysOverTheFrameAtEachStep()
+    {
+        QFETCH(bool, byWindowManager);
+        QScreen* screen = QGuiApplication::screens().last();
+        YvDialog dialog;
+        QWidget* follower = dialog.GetCentralWidgetEx();
+        follower->setAutoFillBackground(true);
+        dialog.resize(480, 360);
+        dialog.move(screen->geometry().topLeft() + QPoint(100, 100));
+        dialog.Show(nullptr);
+        QTRY_VERIFY(follower->isVisible() && follower->windowHandle()->isExposed());
+        QTRY_COMPARE(dialog.screen(), screen);
+
+        const QPoint start = ServerOrigin(dialog);
+        const QPoint grip = NativePoint(&dialog, QPoint(dialog.width() / 2, 16));
+        if (!byWindowManager)
+            PointAtNative(grip, {"mousedown", "1"});
+        for (int i = 0; i <= 7; ++i) {
+            const QPoint step(i, i);
+            if (byWindowManager) {
+                RealMove(dialog, start + step);
+                QTRY_COMPARE(ServerOrigin(dialog), start + step);
+            } else {
+                PointAtNative(grip + step);
+            }
+            QTRY_VERIFY2(Over(PlacementOf(dialog, *follower)),
+                         qPrintable(QString("step %1: ").arg(i) + Describe(PlacementOf(dialog, *follower))));
+        }
+        if (!byWindowManager)
+            PointAtNative(grip, {"mouseup", "1"});
+        dialog.close();
+    }
+
     /// Without a compositor the letters are cut in the X server's pixels, which a move onto a
     /// monitor of another scale changes.
     void cutsTheWaterMarkAnewOnAnotherMonitor()
@@ -119,7 +163,8 @@ private slots:
         if (ShowsTranslucentWindows())
             QSKIP("A translucent overlay needs no cut");
         const QList<QScreen*> screens = QGuiApplication::screens();
-        QCOMPARE(screens.size(), 2);
+        if (screens.size() < 2)
+            QSKIP("One monitor");
         YvWaterMarkManager::WaterMarkData mark;
         mark.bEnable = true;
         mark.strText = "operator.kim";

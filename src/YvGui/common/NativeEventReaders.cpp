@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,15 @@ void Remove(const QObject* key)
         return;
     QObject::disconnect(entry->removal);
     entries->erase(entry);
+}
+
+bool FollowNativeWindow(const QWidget* window, WId& native)
+{
+    const QWindow* handle = window->windowHandle();
+    const WId now = handle && handle->handle() ? handle->winId() : 0;
+    const bool renewed = now && now != native;
+    native = now;
+    return renewed;
 }
 
 } // namespace YVGUI::NativeEventReaders

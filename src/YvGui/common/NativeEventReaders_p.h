@@ -1,9 +1,12 @@
 #pragma once
 
+#include <qwindowdefs.h>
+
 #include <functional>
 
 class QByteArray;
 class QObject;
+class QWidget;
 
 namespace YVGUI {
 
@@ -22,7 +25,9 @@ enum class Stage {
     /// windows whose position is kept true mark some notices of their geometry as ones to trust.
     Amend,
     /// May keep the event from Qt by returning true, once every reader has seen it: the watermark
-    /// keeps from Qt the notices of child windows that only it asked the server for.
+    /// keeps from Qt the notices of child windows that only it asked the server for. A reader that
+    /// wants the event as Qt will read it, amended, reads here and returns false: a dialog's place in
+    /// the server's pixels.
     Withhold,
 };
 
@@ -38,6 +43,11 @@ bool Add(const QObject* key, Stage stage, Reader reader);
 
 /// Hands nothing more to the reader of \a key, if it has one.
 void Remove(const QObject* key);
+
+/// Keeps \a native, the native window of the top-level \a window whose events a reader reads, the one
+/// that Qt has now, which may make it anew, such as for another visual, without telling the widget;
+/// 0 while there is none. True where it became another window than the last one.
+bool FollowNativeWindow(const QWidget* window, WId& native);
 
 } // namespace NativeEventReaders
 

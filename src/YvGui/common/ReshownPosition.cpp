@@ -21,14 +21,8 @@ public:
 
     void Read(const QByteArray& eventType, void* message)
     {
-        const QWindow* handle = m_window->windowHandle();
-        if (!handle || !handle->handle())
-            return;
-        // Qt may make the native window anew, such as for another visual, without telling the widget.
-        if (const WId id = handle->winId(); id != m_native) {
-            m_native = id;
+        if (NativeEventReaders::FollowNativeWindow(m_window, m_native))
             m_notices.Restart();
-        }
         m_notices.Read(m_native, eventType, message);
     }
 

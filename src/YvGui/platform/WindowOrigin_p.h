@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
+
+#include <optional>
 
 class QByteArray;
 
@@ -51,5 +54,35 @@ private:
     /// The child of the root that holds the window while it lies in a frame; 0 while it does not.
     quint32 m_frame = 0;
 };
+
+/// Keeps where the X server last said that a top-level native window stands on the screen, in its
+/// pixels, from the native events of that window. Qt keeps that place only in its own coordinates,
+/// which at a scale that is no whole number cannot name every pixel of the server.
+///
+/// Within a frame of the window manager the server's own notice gives the place within the frame;
+/// the manager's notice, which another client sent, and the notice of a window on the root give the
+/// place on the screen.
+class ServerOriginNotices
+{
+public:
+    /// Reads \a message, a native event as Qt hands it to a QAbstractNativeEventFilter, as the
+    /// server sent it, for the native window \a window; true if it tells of a new place.
+    bool Read(quintptr window, const QByteArray& eventType, void* message);
+
+    /// Forgets the place, for a new native window, which lies on the root.
+    void Restart();
+
+    /// The last place told, if any has been.
+    std::optional<QPoint> Origin() const { return m_origin; }
+
+private:
+    std::optional<QPoint> m_origin;
+    bool m_onRoot = true;
+};
+
+/// Asks that the top-level native window \a window stand with its top-left corner at \a origin, in
+/// the X server's pixels; a window manager that frames it moves the frame to match. Nothing on
+/// another platform.
+void MoveNativeWindow(quintptr window, const QPoint& origin);
 
 } // namespace YVGUI

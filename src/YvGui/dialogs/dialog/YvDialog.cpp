@@ -7,6 +7,7 @@
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/Polish_p.h>
 #include <YvGui/common/ReshownPosition_p.h>
+#include <YvGui/common/ServerPlace_p.h>
 #include <YvGui/common/Text_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/buttons/YvGhostButton.h>
@@ -112,6 +113,9 @@ public:
     QPointer<QWidget> m_follower;
     // The watermark covers the follow widget too.
     FollowerLift m_followerLift{m_owner, [this] { return QWidgetList{m_follower} + WaterMarksOver(m_owner); }};
+    // The window manager may put the dialog on a pixel of the server that Qt's coordinates do not
+    // name, and move it by one that they do not tell of.
+    ServerPlace m_serverPlace{m_owner, [this] { emit m_owner->SignFollowWidgetUpdate(); }};
     int m_bottomHeight = 0;
 
     CloseAnimation m_closeAnimation;
@@ -522,7 +526,14 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
     QWindow* followerWindow = follower->windowHandle();
     if (followerWindow && windowHandle() && followerWindow->screen() != windowHandle()->screen())
         followerWindow->setScreen(windowHandle()->screen());
-    follower->move(frame->mapToGlobal({}));
+    // Over the frame's first pixel in the server's, which Qt's coordinates may not name. Placed before
+    // the size changes, which Qt would otherwise give on the screen of the old place, and again after,
+    // since Qt asks for its own idea of the place with the size.
+    const QPoint origin = m_d->m_serverPlace.Origin() + frame->mapTo(this, QPoint()) * devicePixelRatioF();
+    if (followerWindow)
+        PlaceInServerPixels(follower, origin);
+    else
+        follower->move(frame->mapToGlobal({}));
     follower->setFixedSize(frame->width(), qMax(0, frame->height() - m_d->m_bottomHeight));
     if (bHide) {
         follower->hide();
@@ -530,6 +541,7 @@ void YvDialog::OnFollowWidgetUpdate(bool bNeedShow, bool bHide)
         follower->show();
         follower->raise();
     }
+    PlaceInServerPixels(follower, origin);
     m_d->m_followerLift.SetWatching(follower->isVisible());
     SetWaterMarkFollower(this, follower);
 }
