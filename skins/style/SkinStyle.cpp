@@ -1,11 +1,14 @@
 #include "SkinStyle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeView>
 
 namespace YVGUI {
@@ -57,6 +60,20 @@ private:
     const bool m_hostsChoice = QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
 };
 
+/// Lets \a edit lay its text out in logical pixels on every screen. Qt gives the document's layout the
+/// edit's viewport for its device and scales the document's margins, indents and borders by that
+/// screen's logical DPI over the primary screen's, so that on a monitor whose scale differs from the
+/// first one's they grow or shrink. Without a device they keep their sizes, as on a desktop of one
+/// scale, where that ratio is 1.
+void LayOutInLogicalPixels(QTextEdit& edit)
+{
+    QTextDocument& document = *edit.document();
+    if (!document.documentLayout()->paintDevice())
+        return;
+    document.documentLayout()->setPaintDevice(nullptr);
+    document.markContentsDirty(0, document.characterCount());
+}
+
 } // namespace
 
 SkinStyle::SkinStyle()
@@ -105,6 +122,8 @@ void SkinStyle::polish(QWidget* widget)
     } else if (auto* tree = qobject_cast<QTreeView*>(widget)) {
         // Likewise.
         tree->setRootIndex(tree->rootIndex());
+    } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+        LayOutInLogicalPixels(*edit);
     }
 }
 

@@ -100,11 +100,10 @@ public:
     }
 };
 
-/// Pictures whose sizes still follow Qt's DPI, by the start of their names: text documents (the text
-/// edits and browsers), the shared error bubble, the slider's value bubble and the watermark.
-constexpr const char* kFollowingQtsDpi[] = {"controls-passwords-and-texts", "controls-device-form-refused",
-                                            "controls-edits-error", "controls-sliders-bubble",
-                                            "dialogs-dialogs-watermark"};
+/// Pictures whose sizes still follow the primary screen's scale, by the start of their names: Qt's
+/// tool tip, which the watermark's switch shows, stands below the pointer by the cursor's height in
+/// that screen's logical pixels.
+constexpr const char* kFollowingQtsDpi[] = {"dialogs-dialogs-watermark"};
 
 /// A shot that catches the progress of an upload at a moment of its own.
 constexpr char kTimed[] = "navigation-picture-uploads-hovered";
