@@ -111,6 +111,16 @@ QImage StillPicture(Page& page)
     return last;
 }
 
+/// Whether \a stop, or the field that it is a part of, is in error.
+bool InError(const QWidget& stop)
+{
+    for (const QWidget* widget = &stop; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property("error").toBool())
+            return true;
+    }
+    return false;
+}
+
 /// The colours that the sheets give a control that holds the focus from the keys: frames and outlines take the
 /// focus colour, fields and combo boxes their brand stroke.
 QVector<QRgb> FocusColours()
@@ -249,7 +259,11 @@ private slots:
             const QImage unfocused = StillPicture(*page).convertToFormat(QImage::Format_RGB32);
             const QRect area = FocusArea(*page, *stop);
             const int line = LongestFocusLine(focused, unfocused, area);
-            if (line < FocusLineFor(*stop) && !silent.contains(stop)) {
+            // A field in error keeps its error frame while it holds the focus, so that what is wrong stays
+            // in sight; there its caret or selection is the change that the focus makes.
+            const bool shown =
+                InError(*stop) ? focused.copy(area) != unfocused.copy(area) : line >= FocusLineFor(*stop);
+            if (!shown && !silent.contains(stop)) {
                 silent.insert(stop);
                 faults << QString("shows no focus line (longest %1 px): %2").arg(line).arg(Describe(*stop));
             }
