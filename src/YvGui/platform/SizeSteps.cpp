@@ -29,8 +29,8 @@ bool ReadHints(xcb_connection_t* x, xcb_window_t window, SizeHints& hints)
     return true;
 }
 
-/// Whether the hints of \a window asked for steps larger than one pixel, which are mended now; those steps.
-QSize MendSteps(xcb_connection_t* x, xcb_window_t window)
+/// Whether the hints of \a window asked for steps larger than one pixel, which are set to one now; those steps.
+QSize ResetSteps(xcb_connection_t* x, xcb_window_t window)
 {
     SizeHints hints{};
     if (!ReadHints(x, window, hints) || !(hints[kFlags] & kSteps)
@@ -64,7 +64,7 @@ void SizeStepNotices::Read(quintptr window, const QSize& wanted, const QByteArra
     if (!window || !x || eventType != "xcb_generic_event_t" || !message)
         return;
 
-    // The manager may have rounded the size before the hints were mended, with the steps that it read
+    // The manager may have rounded the size before the hints were set to one, with the steps that it read
     // first, or do so after. What Qt wants is taken with the hints, which it writes with each size it asks
     // for: later it may have taken the rounded size for its own.
     QSize given;
@@ -74,7 +74,7 @@ void SizeStepNotices::Read(quintptr window, const QSize& wanted, const QByteArra
         if (notice->window != window || notice->atom != XCB_ATOM_WM_NORMAL_HINTS
             || notice->state != XCB_PROPERTY_NEW_VALUE)
             return;
-        if (const QSize step = MendSteps(x, notice->window); !step.isEmpty()) {
+        if (const QSize step = ResetSteps(x, notice->window); !step.isEmpty()) {
             m_step = step;
             m_wanted = wanted;
             given = ServerSize(x, notice->window);

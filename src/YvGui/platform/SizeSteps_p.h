@@ -15,7 +15,7 @@ namespace YVGUI {
 /// then rounds each size that the window asks for down to them, counted from its least size: a window
 /// of 650 of Qt's pixels gets 974 of the server's for 975, and a maximised one may fall a pixel short
 /// of the screen. Qt writes the hints again at each show and at each change of the least or greatest
-/// size; the manager may read them before they are mended.
+/// size; the manager may read them before they are set to one.
 class SizeStepNotices
 {
 public:
@@ -26,7 +26,7 @@ public:
     void Read(quintptr window, const QSize& wanted, const QByteArray& eventType, void* message);
 
 private:
-    /// The steps that the hints asked for before they were last mended; none while they needed no mending.
+    /// The steps that the hints asked for before they were last set to one; none while they asked for no more.
     QSize m_step;
     /// The size that Qt wanted when it last wrote the hints.
     QSize m_wanted;
