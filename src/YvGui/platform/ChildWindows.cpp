@@ -77,6 +77,14 @@ void Unselect(xcb_window_t window)
         SetEventMask(connection, window, *mask & ~uint32_t(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY));
 }
 
+/// The window that \a event, a \a Notice, was sent to and the child that it tells of.
+template<typename Notice>
+std::pair<xcb_window_t, xcb_window_t> EventAndWindow(const xcb_generic_event_t* event)
+{
+    const auto* notice = reinterpret_cast<const Notice*>(event);
+    return {notice->event, notice->window};
+}
+
 /// The window that \a event was sent to and the child that it tells of, for the notices that
 /// SubstructureNotify brings; nothing for any other event.
 std::optional<std::pair<xcb_window_t, xcb_window_t>> SentToAndTellsOf(const xcb_generic_event_t* event)
@@ -86,34 +94,20 @@ std::optional<std::pair<xcb_window_t, xcb_window_t>> SentToAndTellsOf(const xcb_
         const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
         return std::pair(create->parent, create->window);
     }
-    case XCB_MAP_NOTIFY: {
-        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        return std::pair(map->event, map->window);
-    }
-    case XCB_UNMAP_NOTIFY: {
-        const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
-        return std::pair(unmap->event, unmap->window);
-    }
-    case XCB_DESTROY_NOTIFY: {
-        const auto* destroy = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-        return std::pair(destroy->event, destroy->window);
-    }
-    case XCB_REPARENT_NOTIFY: {
-        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-        return std::pair(reparent->event, reparent->window);
-    }
-    case XCB_CONFIGURE_NOTIFY: {
-        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        return std::pair(configure->event, configure->window);
-    }
-    case XCB_GRAVITY_NOTIFY: {
-        const auto* gravity = reinterpret_cast<const xcb_gravity_notify_event_t*>(event);
-        return std::pair(gravity->event, gravity->window);
-    }
-    case XCB_CIRCULATE_NOTIFY: {
-        const auto* circulate = reinterpret_cast<const xcb_circulate_notify_event_t*>(event);
-        return std::pair(circulate->event, circulate->window);
-    }
+    case XCB_MAP_NOTIFY:
+        return EventAndWindow<xcb_map_notify_event_t>(event);
+    case XCB_UNMAP_NOTIFY:
+        return EventAndWindow<xcb_unmap_notify_event_t>(event);
+    case XCB_DESTROY_NOTIFY:
+        return EventAndWindow<xcb_destroy_notify_event_t>(event);
+    case XCB_REPARENT_NOTIFY:
+        return EventAndWindow<xcb_reparent_notify_event_t>(event);
+    case XCB_CONFIGURE_NOTIFY:
+        return EventAndWindow<xcb_configure_notify_event_t>(event);
+    case XCB_GRAVITY_NOTIFY:
+        return EventAndWindow<xcb_gravity_notify_event_t>(event);
+    case XCB_CIRCULATE_NOTIFY:
+        return EventAndWindow<xcb_circulate_notify_event_t>(event);
     default:
         return std::nullopt;
     }
