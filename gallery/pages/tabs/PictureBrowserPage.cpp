@@ -195,7 +195,10 @@ void AddEventFooter(Page& page, YvGraphicsLayout* layout, YvBackgroundItem* even
     handled->setPos(6, 131);
     QObject::connect(handled, &YvCheckBoxItem::SignalCheckStateChanged, event, [event] { event->SetSelectedTime(0); });
 
-    const auto cross = [](const char* color) { return PixmapColorChange(Token(color), Icon("close"), "path"); };
+    const qreal ratio = page.devicePixelRatioF();
+    const auto cross = [ratio](const char* color) {
+        return PixmapColorChange(Token(color), Icon("close"), "path", ratio);
+    };
     auto* dismiss = new YvIconButtonItem(cross("neutral-fg-3-normal"), cross("brand-fg-1-normal"),
                                          cross("brand-fg-1-active"), cross("neutral-fg-disabled"), event);
     dismiss->setToolTip("Dismiss");
@@ -215,7 +218,8 @@ YvBackgroundItem* AddEvent(Page& page, YvGraphicsLayout* layout, int number)
     event->SetSelectedPen(QPen(Token("brand-stroke-1-selected"), 2));
     (new YvPixmapItem(QPixmap::fromImage(SampleScene(number, size, time, SceneCaption::Hidden)), size, event))
         ->setPos(2, 2);
-    (new YvSelectPixmapItem(PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path"), event))
+    (new YvSelectPixmapItem(PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path", page.devicePixelRatioF()),
+                            event))
         ->setPos(132, 133);
 
     auto* kind = AddText(event, kinds[number % std::size(kinds)], {8, 8, 84, 20}, "neutral-fg-oncolor");

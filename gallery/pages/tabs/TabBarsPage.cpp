@@ -42,26 +42,30 @@ const std::vector<Subject> kCameraSettings{
 const QStringList kCameras{"Main gate",   "Lobby",        "Car park",  "Loading bay", "Server room",
                            "North fence", "Stairwell B2", "Warehouse", "Roof",        "Reception desk"};
 
-/// A drawing in the middle of the 32 pixels that a title tab leaves for its image.
-QPixmap TabImage(const char* icon, const char* token)
+/// A drawing in the middle of the 32 pixels that a title tab leaves for its image, for the device
+/// pixel ratio \a ratio.
+QPixmap TabImage(const char* icon, const char* token, qreal ratio)
 {
     const QColor color = YvStyleConfigMgr::Instance().GetColor(token);
-    QPixmap image(32, 32);
+    QPixmap image(QSize(32, 32) * ratio);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    QPainter(&image).drawPixmap(8, 8, PixmapColorChange(color, Icon(icon), YvPainterHelper::m_vecString));
+    QPainter(&image).drawPixmap(8, 8, PixmapColorChange(color, Icon(icon), YvPainterHelper::m_vecString, ratio));
     return image;
 }
 
-std::vector<TitleTabBarItemInfo> TitleTabs(const std::vector<Subject>& subjects)
+/// Title tabs with the images of \a subjects, drawn for the screen of \a page.
+std::vector<TitleTabBarItemInfo> TitleTabs(const std::vector<Subject>& subjects, const Page& page)
 {
+    const qreal ratio = page.devicePixelRatioF();
     std::vector<TitleTabBarItemInfo> tabs;
     for (const Subject& subject : subjects) {
         tabs.push_back({subject.name,
-                        {{TitleTabNormal, TabImage(subject.icon, "neutral-fg-3-normal")},
-                         {TitleTabHovered, TabImage(subject.icon, "neutral-fg-1-normal")},
-                         {TitleTabPressed, TabImage(subject.icon, "brand-fg-1-active")},
-                         {TitleTabDisabled, TabImage(subject.icon, "neutral-fg-disabled")},
-                         {TitleTabChecked, TabImage(subject.icon, "brand-fg-1-normal")}}});
+                        {{TitleTabNormal, TabImage(subject.icon, "neutral-fg-3-normal", ratio)},
+                         {TitleTabHovered, TabImage(subject.icon, "neutral-fg-1-normal", ratio)},
+                         {TitleTabPressed, TabImage(subject.icon, "brand-fg-1-active", ratio)},
+                         {TitleTabDisabled, TabImage(subject.icon, "neutral-fg-disabled", ratio)},
+                         {TitleTabChecked, TabImage(subject.icon, "brand-fg-1-normal", ratio)}}});
     }
     return tabs;
 }
@@ -99,7 +103,7 @@ void AddMoreMenuShot(Page& page, const QString& name, QWidget* bar)
 QWidget* MakeColumnWithPage(Page& page)
 {
     auto* widget = new QWidget(&page);
-    YvTitleTabBar* bar = MakeTitleBar(page, TitleTabs(kCameraSettings));
+    YvTitleTabBar* bar = MakeTitleBar(page, TitleTabs(kCameraSettings, page));
     bar->setFixedSize(180, 176);
     bar->SetVTabBarHeight(36);
     bar->SetTabSpace(4);
@@ -121,7 +125,7 @@ void AddTitleBars(Page& page)
 {
     Section* section = page.AddSection("Title tab bar", "Tabs that do not fit go into a menu.");
 
-    YvTitleTabBar* texts = MakeTitleBar(page, TitleTabs(kModules));
+    YvTitleTabBar* texts = MakeTitleBar(page, TitleTabs(kModules, page));
     texts->SetTabEnable(4, false);
     auto* customise = new YvTextPushButton("Customise", texts);
     customise->adjustSize();
@@ -129,7 +133,7 @@ void AddTitleBars(Page& page)
     texts->SetCornerWidget(customise);
     section->AddWidget(texts, "Texts");
 
-    YvTitleTabBar* icons = MakeTitleBar(page, TitleTabs(kModules));
+    YvTitleTabBar* icons = MakeTitleBar(page, TitleTabs(kModules, page));
     icons->SetTitleTabBarType(CheckedTabText);
     section->AddWidget(icons, "Icons");
 

@@ -74,27 +74,45 @@ void AddType(Page& page)
     }
 }
 
-/// Every drawing is shown within one box of the icon grid, so that the larger ones do not stand out;
-/// the tool tip gives its own size.
-QLabel* MakeIcon(const QString& path, const char* token)
+/// One drawing of the skin, shown within one box of the icon grid so that the larger ones do not
+/// stand out; the tool tip gives its own size. It is drawn at each paint for the ratio of the screen
+/// that shows it.
+class IconTile : public QWidget
 {
-    constexpr QSize kBox(16, 16);
-    const QPixmap drawing = PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(token), path, "path");
-    const QSize own = drawing.size() / drawing.devicePixelRatio();
-    auto* label = new QLabel;
-    label->setFixedSize(28, 28);
-    label->setAlignment(Qt::AlignCenter);
-    if (own.width() > kBox.width() || own.height() > kBox.height()) {
-        const qreal ratio = label->devicePixelRatioF();
-        QPixmap fitted = drawing.scaled(kBox * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(ratio);
-        label->setPixmap(fitted);
-    } else {
-        label->setPixmap(drawing);
+public:
+    IconTile(const QString& path, const char* token)
+        : m_path(path)
+        , m_token(token)
+    {
+        setFixedSize(28, 28);
+        const QSize own = Drawing(1).size();
+        setToolTip(QString("%1, %2 x %3").arg(QFileInfo(path).baseName()).arg(own.width()).arg(own.height()));
     }
-    label->setToolTip(QString("%1, %2 x %3").arg(QFileInfo(path).baseName()).arg(own.width()).arg(own.height()));
-    return label;
-}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr QSize kBox(16, 16);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap drawing = Drawing(ratio);
+        const QSize own = drawing.size() / ratio;
+        if (own.width() > kBox.width() || own.height() > kBox.height()) {
+            drawing = drawing.scaled(kBox * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            drawing.setDevicePixelRatio(ratio);
+        }
+        const QSize shown = drawing.size() / ratio;
+        QPainter(this).drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, drawing);
+    }
+
+private:
+    QPixmap Drawing(qreal ratio) const
+    {
+        return PixmapColorChange(YvStyleConfigMgr::Instance().GetColor(m_token), m_path, "path", ratio);
+    }
+
+    const QString m_path;
+    const char* const m_token;
+};
 
 void AddIcons(Page& page)
 {
@@ -103,7 +121,7 @@ void AddIcons(Page& page)
     grid->setAlignment(Qt::AlignLeft);
     const QFileInfoList drawings = QDir(":/Style/icons").entryInfoList(QDir::Files, QDir::Name);
     for (int i = 0; i < drawings.size(); ++i)
-        grid->addWidget(MakeIcon(drawings[i].filePath(), "neutral-fg-2-normal"), i / kIconsPerRow, i % kIconsPerRow);
+        grid->addWidget(new IconTile(drawings[i].filePath(), "neutral-fg-2-normal"), i / kIconsPerRow, i % kIconsPerRow);
     section->AddLayout(grid);
 }
 
