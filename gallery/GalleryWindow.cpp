@@ -93,6 +93,11 @@ bool GalleryWindow::eventFilter(QObject* watched, QEvent* event)
                                                 && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason));
         m_pages->style()->unpolish(m_pages);
         m_pages->style()->polish(m_pages);
+    } else if (watched == m_pages && event->type() == QEvent::Resize) {
+        // Once the list has laid itself out at its new height: the window may take its size only
+        // after the page is chosen, when the screen has no room for it.
+        QMetaObject::invokeMethod(
+            m_pages, [list = m_pages] { list->scrollToItem(list->currentItem()); }, Qt::QueuedConnection);
     }
     return QFrame::eventFilter(watched, event);
 }

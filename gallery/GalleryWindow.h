@@ -33,7 +33,8 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    /// Gives the list of pages the focus look while Tab or Shift+Tab has given it the focus.
+    /// Gives the list of pages the focus look while Tab or Shift+Tab has given it the focus, and keeps
+    /// the chosen page in its view when the list changes its size.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

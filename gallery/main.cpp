@@ -93,8 +93,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(picturesOption))
         return TakeScreenshots(page, pictureFolder, WritePagePicture);
 
+    // Shown first, so that the page is built for the ratio of the screen that shows it.
     GalleryWindow window;
-    window.ShowPage(page ? *page : Catalog().front());
     window.ShowFitted();
+    window.ShowPage(page ? *page : Catalog().front());
     return QApplication::exec();
 }

@@ -213,6 +213,32 @@ private slots:
         QVERIFY(backOnTheList);
         QTRY_VERIFY2(CountPixels(*list, focus) > 0, "The list of pages shows no focus");
     }
+
+    /// A page far down the list, chosen as the gallery starts, stays in the list's view once the window has
+    /// taken the smaller size of the screen, whichever comes first.
+    void theChosenPageStaysInTheList_data()
+    {
+        QTest::addColumn<bool>("chosenFirst");
+        QTest::newRow("chosen, then shown") << true;
+        QTest::newRow("shown, then chosen") << false;
+    }
+
+    void theChosenPageStaysInTheList()
+    {
+        QFETCH(bool, chosenFirst);
+        GalleryWindow gallery;
+        const PageInfo& last = Catalog().back();
+        if (chosenFirst)
+            gallery.ShowPage(last);
+        gallery.ShowFitted();
+        if (!chosenFirst)
+            gallery.ShowPage(last);
+        QVERIFY(ShowActive(gallery));
+        const auto* list = Child<QListWidget>(gallery, "galleryPages");
+        QTRY_VERIFY(gallery.height() < 600);
+        QTRY_VERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())),
+                     qPrintable(QString("The row of \"%1\" is out of the list's view").arg(last.title)));
+    }
 };
 
 YVGUI_TEST_MAIN_WITH(tst_SmallScreen, SetUpHost)
