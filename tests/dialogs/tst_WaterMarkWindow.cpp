@@ -475,6 +475,45 @@ private slots:
         QCOMPARE(window.geometry(), windowGeometry);
     }
 
+    void keepsWatchingThroughANewSetOfFlags_data()
+    {
+        QTest::addColumn<bool>("throughTheWidget");
+        QTest::newRow("QWindow::setFlags()") << false;
+        QTest::newRow("QWidget::setWindowFlags()") << true;
+    }
+
+    /// The host keeps a watermarked window above the others once it shows, and a decoder then makes
+    /// its window in it. Qt sets the window's events anew, and through the widget, makes a new X
+    /// window for it without telling the widget, whose winId() still names the old one. The window
+    /// manager now stacks the window in a layer above the others, where an overlay window must follow.
+    void keepsWatchingThroughANewSetOfFlags()
+    {
+        QFETCH(bool, throughTheWidget);
+        Covered window;
+        YvWaterMarkManager::WaterMarkData mark = DenseMark();
+        mark.nOpacity = 100;
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(mark);
+        manager->CreateWaterMarkWidget(&window);
+        Show(window);
+        QTRY_VERIFY(ShowsWaterMark(window));
+
+        if (throughTheWidget) {
+            window.setWindowFlags(window.windowFlags() | Qt::WindowStaysOnTopHint);
+            Show(window);
+        } else {
+            window.windowHandle()->setFlags(window.windowHandle()->flags() | Qt::WindowStaysOnTopHint);
+        }
+        QVERIFY(CatchUpWithServer(window));
+        const QRect place(20, 20, 240, 160);
+        DecoderWindow decoder(&window, place, kVideoColor, window.windowHandle()->winId());
+        const QRect area(window.mapToGlobal(place.topLeft()), place.size());
+        QTRY_VERIFY2(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4,
+                     "The decoder's window does not show");
+        QByteArray message;
+        QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
+    }
+
     /// A child that the host adds to the covered widget once it shows lies above what it has.
     void staysAboveAChildAddedLater()
     {

@@ -117,15 +117,17 @@ private:
 class DecoderWindow : public QObject
 {
 public:
-    /// Made and shown over \a area of \a host, in Qt's coordinates, above the host's other children.
-    DecoderWindow(QWidget* host, const QRect& area, const QColor& color)
+    /// Made and shown over \a area of \a host, in Qt's coordinates, above the host's other children: in
+    /// the X window \a in, or in the one that the host's winId() names.
+    DecoderWindow(QWidget* host, const QRect& area, const QColor& color, WId in = 0)
         : m_host(host)
         , m_fill(color)
     {
         xcb_connection_t* x = Server();
         m_window = xcb_generate_id(x);
         const QRect device = ToDevice(area);
-        xcb_create_window(x, XCB_COPY_FROM_PARENT, m_window, xcb_window_t(host->winId()), int16_t(device.x()),
+        const auto parent = xcb_window_t(in ? in : host->winId());
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, m_window, parent, int16_t(device.x()),
                           int16_t(device.y()), uint16_t(device.width()), uint16_t(device.height()), 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_map_window(x, m_window);

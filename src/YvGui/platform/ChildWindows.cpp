@@ -1,5 +1,6 @@
 #include <YvGui/platform/ChildWindows_p.h>
 
+#include <YvGui/platform/NativeEvents_p.h>
 #include <YvGui/platform/Xcb_p.h>
 
 #include <QByteArray>
@@ -61,6 +62,21 @@ void Select(xcb_window_t window)
     selection.byQt = mask && (*mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     if (mask && !selection.byQt)
         SetEventMask(connection, window, *mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+/// Takes SubstructureNotify on \a window again where Qt has set the window's events anew without it.
+/// Returns whether it had to.
+bool Reselect(xcb_window_t window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto selection = Selections().find(window);
+    if (!connection || selection == Selections().end() || selection->second.byQt)
+        return false;
+    const std::optional<uint32_t> mask = EventMask(connection, window);
+    if (!mask || (*mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY))
+        return false;
+    SetEventMask(connection, window, *mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    return true;
 }
 
 void Unselect(xcb_window_t window)
@@ -136,6 +152,11 @@ ChildWindows::Notice ChildWindows::Read(const QByteArray& eventType, const void*
     Notice notice;
     if (!m_window || eventType != "xcb_generic_event_t" || !message)
         return notice;
+    if (NativeWindowOfNewFlags(eventType, message) == m_window) {
+        if (Reselect(xcb_window_t(m_window)))
+            notice.change = Notice::Change::Renewed;
+        return notice;
+    }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto windows = SentToAndTellsOf(event);
     // A window's own notices come with StructureNotify, which Qt takes on its windows.

@@ -15,7 +15,8 @@ namespace YVGUI {
 /// window that it was sent to, not by the window that it tells of (the xcb plugin's
 /// QXcbConnection::handleXcbEvent(), as of Qt 5.15.8), and would take a child's new geometry for
 /// the watched window's own: so the notices that only a watch asked for are to be kept from Qt.
-/// Qt sets a window's events anew in QWindow::setFlags(), which ends the watch without telling.
+/// Qt sets a window's events anew in QWindow::setFlags(), and so ends the watch without telling; the
+/// watch takes its events again when Qt then writes the window's type.
 class ChildWindows
 {
 public:
@@ -30,6 +31,9 @@ public:
             Configured,
             /// \a child went: unmapped, destroyed or moved into another window.
             Went,
+            /// The watch was taken up again after Qt had ended it; children may have come meanwhile,
+            /// untold. \a child is 0.
+            Renewed,
         };
         Change change = Change::None;
         quintptr child = 0;

@@ -16,9 +16,7 @@ namespace {
 xcb_atom_t CompositorSelection(xcb_connection_t* connection)
 {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen());
-    const auto reply = Xcb::TakeReply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, uint16_t(name.size()), name.constData()), nullptr));
-    return reply ? reply->atom : 0;
+    return Xcb::Atom(connection, name.constData(), uint16_t(name.size()));
 }
 
 } // namespace

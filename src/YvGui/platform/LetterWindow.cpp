@@ -48,6 +48,13 @@ QSet<quintptr>& AllLetters()
     return letters;
 }
 
+/// The native windows of letter windows that the X server destroyed with their parents'.
+QSet<quintptr>& GoneLetters()
+{
+    static QSet<quintptr> gone;
+    return gone;
+}
+
 } // namespace
 
 bool LetterWindow::Available()
@@ -58,6 +65,15 @@ bool LetterWindow::Available()
 bool LetterWindow::IsLetters(quintptr window)
 {
     return window && AllLetters().contains(window);
+}
+
+bool LetterWindow::IsErrorForGoneLetters(const QByteArray& eventType, const void* message)
+{
+    if (GoneLetters().isEmpty() || eventType != "xcb_generic_event_t" || !message)
+        return false;
+    const auto* error = static_cast<const xcb_generic_error_t*>(message);
+    return error->response_type == 0 && (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE)
+           && GoneLetters().contains(error->resource_id);
 }
 
 LetterWindow::LetterWindow(QWindow* parent)
@@ -77,6 +93,10 @@ void LetterWindow::Lay(const QRect& area, const QRegion& shape, const QColor& co
 {
     if (!Available())
         return;
+    if (m_native && parent() && parent()->handle() && parent()->winId() != m_parentNative) {
+        GoneLetters().insert(m_native);
+        destroy();
+    }
     if (geometry() != area)
         setGeometry(area);
     create();
@@ -123,6 +143,7 @@ void LetterWindow::TakeNativeWindow()
         return;
     const auto id = xcb_window_t(winId());
     m_native = id;
+    m_parentNative = parent() && parent()->handle() ? parent()->winId() : 0;
     AllLetters().insert(id);
     const auto attributes =
         Xcb::TakeReply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));

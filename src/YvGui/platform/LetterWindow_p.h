@@ -29,13 +29,19 @@ public:
     static bool Available();
     /// Whether \a window is the native window of a letter window.
     static bool IsLetters(quintptr window);
+    /// Whether \a message, a native event as Qt hands it to a QAbstractNativeEventFilter, is the X
+    /// server's error for a native window of a letter window that went with its parent's, on which
+    /// Qt's own requests then fail.
+    static bool IsErrorForGoneLetters(const QByteArray& eventType, const void* message);
 
     explicit LetterWindow(QWindow* parent);
     ~LetterWindow() override;
 
     /// Shows the window over \a area of its parent, cut to \a shape, in device pixels from the
     /// area's top left, filled with \a color, and above its siblings. It is cut only where \a shape
-    /// differs from its cut, or its native window is new.
+    /// differs from its cut, or its native window is new. Its native window is made anew where Qt has
+    /// made the parent's anew since, in place, without telling its children: the X server destroys a
+    /// child window with its parent.
     void Lay(const QRect& area, const QRegion& shape, const QColor& color);
 
     /// How many times its native windows have been cut.
@@ -67,6 +73,8 @@ private:
     PixelLayout m_layout;
     /// The native window, while it has one.
     quintptr m_native = 0;
+    /// The parent's native window when the native window was made.
+    quintptr m_parentNative = 0;
     /// The X server's graphics context that fills the native window; 0 while it has none.
     uint32_t m_context = 0;
 };

@@ -3,6 +3,7 @@
 #include <YvGui/platform/Xcb_p.h>
 
 #include <QByteArray>
+#include <QX11Info>
 
 #include <X11/extensions/XI2proto.h>
 #include <xcb/xcb.h>
@@ -32,6 +33,19 @@ quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* messa
     default:
         return 0;
     }
+}
+
+quintptr NativeWindowOfNewFlags(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t" || !message || !QX11Info::isPlatformX11())
+        return 0;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (Xcb::EventType(event) != XCB_PROPERTY_NOTIFY)
+        return 0;
+    static const char kWindowType[] = "_NET_WM_WINDOW_TYPE";
+    static const xcb_atom_t windowType = Xcb::Atom(QX11Info::connection(), kWindowType, sizeof kWindowType - 1);
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    return windowType && property->atom == windowType ? property->window : 0;
 }
 
 } // namespace YVGUI

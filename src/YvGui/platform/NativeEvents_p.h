@@ -13,4 +13,10 @@ namespace YVGUI {
 /// that a modal one blocks nor the focus that comes back to the window that had it.
 quintptr NativePressOrFocusWindow(const QByteArray& eventType, const void* message);
 
+/// The native window whose flags a native event, as Qt hands it to a QAbstractNativeEventFilter,
+/// tells that Qt has set anew; 0 for any other event. Qt writes the window's type in
+/// QWindow::setFlags(), just after it has set the events that it takes on the window, all of them
+/// its own, and the new flags, such as to stay on top, are in place by then.
+quintptr NativeWindowOfNewFlags(const QByteArray& eventType, const void* message);
+
 } // namespace YVGUI

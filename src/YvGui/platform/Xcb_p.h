@@ -36,4 +36,12 @@ ReplyPointer<Reply> TakeReply(Reply* reply)
     return ReplyPointer<Reply>(reply);
 }
 
+/// The atom named \a name, made if the server has none yet; 0 where the server does not answer.
+inline xcb_atom_t Atom(xcb_connection_t* connection, const char* name, uint16_t length)
+{
+    const auto reply =
+        TakeReply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, length, name), nullptr));
+    return reply ? reply->atom : 0;
+}
+
 } // namespace YVGUI::Xcb

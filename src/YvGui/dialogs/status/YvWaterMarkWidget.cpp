@@ -5,6 +5,7 @@
 #include <YvGui/dialogs/status/WaterMarkTiles_p.h>
 #include <YvGui/platform/Compositing_p.h>
 #include <YvGui/platform/LetterWindow_p.h>
+#include <YvGui/platform/NativeEvents_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 
 #include <QPaintEvent>
@@ -51,13 +52,33 @@ bool HoldsNativeWindow(const QWidget* covered, const QWidget* overlay)
     return false;
 }
 
+/// The native window that Qt has for \a widget now; 0 where it has none. Qt may make a window's
+/// anew in place, such as when a shown window is to stay on top, without telling the widget, whose
+/// internalWinId() then names the old one.
+WId NativeWindowOf(const QWidget* widget)
+{
+    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    return handle && handle->handle() ? handle->winId() : 0;
+}
+
+/// The hints by which the window manager stacks a window in a layer of its own.
+constexpr Qt::WindowFlags kStacking = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
+
+/// The stacking hints of \a covered, a window, as Qt has them now: QWindow::setFlags() leaves the
+/// widget's windowFlags() as they were. An overlay window takes them, so that the window manager keeps
+/// it in the covered window's layer, where it stays above the window that it is transient for.
+Qt::WindowFlags StackingOf(const QWidget* covered)
+{
+    const QWindow* handle = covered->windowHandle();
+    return (handle ? handle->flags() : covered->windowFlags()) & kStacking;
+}
+
 /// The native window that holds what \a covered shows, in which native windows below it are made.
 WId HolderOf(const QWidget* covered)
 {
-    if (covered->internalWinId())
-        return covered->internalWinId();
-    const QWidget* nativeParent = covered->nativeParentWidget();
-    return nativeParent ? nativeParent->internalWinId() : 0;
+    if (const WId own = NativeWindowOf(covered))
+        return own;
+    return NativeWindowOf(covered->nativeParentWidget());
 }
 
 /// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
@@ -158,10 +179,13 @@ void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
 
 bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* message)
 {
-    // Checked once Qt has heard of the compositor too.
-    if (parentWidget()->isWindow() && TellsOfCompositor(eventType, message))
+    // Checked once Qt has heard of the compositor too, and of the window's new flags.
+    const QWidget* covered = parentWidget();
+    if (covered->isWindow()
+        && (TellsOfCompositor(eventType, message)
+            || (NativeWindowOfNewFlags(eventType, message) == HolderOf(covered) && HolderOf(covered))))
         m_formCheck.start();
-    bool keepFromQt = false;
+    bool keepFromQt = LetterWindow::IsErrorForGoneLetters(eventType, message);
     for (const ChildWindows* watch : {&m_coveredChildren, &m_followerChildren}) {
         const ChildWindows::Notice notice = watch->Read(eventType, message);
         keepFromQt = keepFromQt || notice.keepFromQt;
@@ -170,7 +194,7 @@ bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* messa
             continue;
         using Change = ChildWindows::Notice::Change;
         // A window that goes may leave the covered widget without a native window below it.
-        if (notice.change == Change::Came || notice.change == Change::Went
+        if (notice.change == Change::Came || notice.change == Change::Went || notice.change == Change::Renewed
             || (notice.change == Change::Configured && LetterWindow::IsLetters(notice.below)))
             m_formCheck.start();
     }
@@ -183,7 +207,7 @@ void YvWaterMarkWidget::WatchServer()
     const bool shown = m_form == Form::Painted || m_form == Form::Letters;
     m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
-    m_followerChildren.Watch(followed && m_follower ? m_follower->internalWinId() : 0);
+    m_followerChildren.Watch(followed ? NativeWindowOf(m_follower) : 0);
     const bool compositorDecides = covered->isWindow() && m_form != Form::None;
     const bool reading = compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched();
     if (reading == m_reading)
@@ -226,6 +250,12 @@ void YvWaterMarkWidget::OnCoveredEvent(QEvent* event)
     case QEvent::ContentsRectChange:
         FollowGeometry();
         break;
+    case QEvent::Paint:
+        // Qt has made the native window anew in place, and the server took the letters and the
+        // watch with the old one; the covered widget is painted again in the new one.
+        if (m_coveredChildren.Watched() && m_coveredChildren.Watched() != HolderOf(parentWidget()))
+            m_formCheck.start();
+        break;
     default:
         break;
     }
@@ -265,11 +295,11 @@ void YvWaterMarkWidget::hideEvent(QHideEvent*)
 void YvWaterMarkWidget::TakeForm()
 {
     const Form form = FormFor(*this, m_data);
-    // A host may embed a dialog after that has registered as a window.
-    if (form != Form::None && isWindow() != (form == Form::Window)) {
+    // A host may embed a dialog after that has registered as a window, or keep a window on top.
+    if (form != Form::None && (isWindow() != (form == Form::Window) || !InCoveredLayer())) {
         if (form == Form::Window) {
             setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                           | Qt::WindowTransparentForInput);
+                           | Qt::WindowTransparentForInput | StackingOf(parentWidget()));
         } else {
             setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
         }
@@ -290,9 +320,14 @@ void YvWaterMarkWidget::TakeForm()
     WatchServer();
 }
 
+bool YvWaterMarkWidget::InCoveredLayer() const
+{
+    return !isWindow() || (windowFlags() & kStacking) == StackingOf(parentWidget());
+}
+
 void YvWaterMarkWidget::CheckForm()
 {
-    if (FormFor(*this, m_data) != m_form) {
+    if (FormFor(*this, m_data) != m_form || (m_form == Form::Window && !InCoveredLayer())) {
         TakeForm();
         return;
     }

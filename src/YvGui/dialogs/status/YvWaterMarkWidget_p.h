@@ -54,9 +54,11 @@ private:
 
     /// Shows the watermark in the form that FormFor() gives now.
     void TakeForm();
-    /// Takes the form anew if it has changed, and otherwise lays the letters again above what
-    /// has come beneath them.
+    /// Takes the form anew if it has changed, or the covered window has gone to another layer of
+    /// the window manager's, and otherwise lays the letters again above what has come beneath them.
     void CheckForm();
+    /// Whether the overlay, as a window, stacks in the covered window's layer.
+    bool InCoveredLayer() const;
     void OnCoveredEvent(QEvent* event);
     void FollowGeometry();
     void OnFollowerEvent(QEvent::Type type);
