@@ -14,8 +14,8 @@
 #include "Screenshots.h"
 #include "TestSupport.h"
 
-#include <QDirIterator>
 #include <QCursor>
+#include <QDirIterator>
 #include <QProcess>
 #include <QScreen>
 
@@ -56,10 +56,11 @@ QString WriteUnhintedFonts(const QString& folder)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-               "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-               "  <match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const></edit></match>\n"
-               "</fontconfig>\n");
+    file.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const></edit></match>\n"
+        "</fontconfig>\n");
     return path;
 }
 

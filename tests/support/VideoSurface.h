@@ -127,9 +127,9 @@ public:
         m_window = xcb_generate_id(x);
         const QRect device = ToDevice(area);
         const auto parent = xcb_window_t(in ? in : host->winId());
-        xcb_create_window(x, XCB_COPY_FROM_PARENT, m_window, parent, int16_t(device.x()),
-                          int16_t(device.y()), uint16_t(device.width()), uint16_t(device.height()), 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, m_window, parent, int16_t(device.x()), int16_t(device.y()),
+                          uint16_t(device.width()), uint16_t(device.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_map_window(x, m_window);
         xcb_flush(x);
         m_frames.start(VideoSurface::kFrameMs, this);

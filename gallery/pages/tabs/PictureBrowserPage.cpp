@@ -218,8 +218,8 @@ YvBackgroundItem* AddEvent(Page& page, YvGraphicsLayout* layout, int number)
     event->SetSelectedPen(QPen(Token("brand-stroke-1-selected"), 2));
     (new YvPixmapItem(QPixmap::fromImage(SampleScene(number, size, time, SceneCaption::Hidden)), size, event))
         ->setPos(2, 2);
-    (new YvSelectPixmapItem(PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path", page.devicePixelRatioF()),
-                            event))
+    (new YvSelectPixmapItem(
+         PixmapColorChange(Token("brand-fg-1-normal"), Icon("eye"), "path", page.devicePixelRatioF()), event))
         ->setPos(132, 133);
 
     auto* kind = AddText(event, kinds[number % std::size(kinds)], {8, 8, 84, 20}, "neutral-fg-oncolor");

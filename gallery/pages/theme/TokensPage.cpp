@@ -121,7 +121,8 @@ void AddIcons(Page& page)
     grid->setAlignment(Qt::AlignLeft);
     const QFileInfoList drawings = QDir(":/Style/icons").entryInfoList(QDir::Files, QDir::Name);
     for (int i = 0; i < drawings.size(); ++i)
-        grid->addWidget(new IconTile(drawings[i].filePath(), "neutral-fg-2-normal"), i / kIconsPerRow, i % kIconsPerRow);
+        grid->addWidget(new IconTile(drawings[i].filePath(), "neutral-fg-2-normal"), i / kIconsPerRow,
+                        i % kIconsPerRow);
     section->AddLayout(grid);
 }
 
