@@ -512,6 +512,20 @@ private slots:
                      "The decoder's window does not show");
         QByteArray message;
         QTRY_VERIFY2(MarkCovers(mark, area, message), message.constData());
+
+        // Back among the others, the mark goes with it, and a window opened over it hides both.
+        if (throughTheWidget) {
+            window.setWindowFlags(window.windowFlags() & ~Qt::WindowStaysOnTopHint);
+            Show(window);
+        } else {
+            window.windowHandle()->setFlags(window.windowHandle()->flags() & ~Qt::WindowStaysOnTopHint);
+        }
+        Covered above;
+        above.setGeometry(window.geometry());
+        Show(above);
+        const QRect hidden(above.mapToGlobal(place.topLeft()), place.size());
+        QTRY_COMPARE(MarkPixels(mark, hidden), 0);
+        QTRY_VERIFY(CountPixels(Grab(hidden), kWindowColor, 8) > hidden.width() * hidden.height() * 9 / 10);
     }
 
     /// A child that the host adds to the covered widget once it shows lies above what it has.
