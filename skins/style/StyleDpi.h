@@ -16,10 +16,12 @@ namespace YVGUI {
 int StyleDpi();
 
 /// The option to hand Fusion in place of a caller's: the same option measuring with the same font,
-/// at StyleDpi(). Fusion reads its DPI from the option's font metrics, so nothing of the application
-/// changes, and other threads see the DPI that Qt gives them. Fusion gets the caller's own option
-/// where it already has that DPI, or where its font cannot be named: Qt gives styles the metrics of
-/// a font, not the font.
+/// at StyleDpi(), since Fusion reads its DPI from the option's font metrics. It changes what Fusion
+/// makes of its own sizes (indicators, icons, margins, arrows) for the widgets that this style
+/// draws, and nothing else: text keeps the caller's font and pixel size, and the application's
+/// state is untouched, so other threads, and widgets of other styles, keep the DPI that Qt gives
+/// them. Fusion gets the caller's own option where it already has that DPI, or where its font cannot
+/// be named: Qt gives styles the metrics of a font, not the font.
 class OptionAtStyleDpi
 {
 public:
