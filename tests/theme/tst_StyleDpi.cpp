@@ -23,11 +23,13 @@ using namespace Test;
 
 namespace {
 
-/// The monitor whose logical DPI Qt leaves as the user set it: one of scale 1.
+/// The monitor whose logical DPI Qt leaves as the user set it: one of scale 1 before the factor of
+/// the whole desktop (QT_SCALE_FACTOR), which leaves the DPI alone.
 QScreen* MonitorOfScaleOne()
 {
+    const qreal desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() == 1)
+        if (qFuzzyCompare(screen->devicePixelRatio(), desktopFactor))
             return screen;
     }
     return nullptr;
