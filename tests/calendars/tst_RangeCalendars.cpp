@@ -624,6 +624,40 @@ private slots:
         QVERIFY2(text == LocalText(clicked) || text == LocalText(clicked + 1000), qPrintable(text));
     }
 
+    // The end half's "Now" puts the end before a start of tomorrow, and the end takes the start's date as the pop-up
+    // closes. There the clock goes back an hour half an hour after the time of now, so that the end's reading comes
+    // twice: the end is the last instant of it, after the start, which is the first of its own.
+    void AnEndBeforeTheStartTakesItsLastInstantOnTheStartsDate()
+    {
+        int noon = 0;
+        QTime back;
+        const QDate today = PinTodayWithClocksBack(
+            [&](QDate date) {
+                back = QDateTime::currentDateTimeUtc().addSecs(noon).time().addSecs(kHour / 2);
+                return QList<ClockBack>{{date.addDays(1), back, 1}};
+            },
+            &noon);
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        const QDate tomorrow = today.addDays(1);
+        const QTime startTime = back.addSecs(-kHour * 5 / 6);
+
+        YvDateTimeCalendar button;
+        button.SetPreciseHourEnable(true);
+        button.SetSelDate({tomorrow, startTime}, {tomorrow, back.addSecs(kHour)});
+        Show(button);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        Child<QAbstractButton>(EndHalf(button), "btnNow")->click();
+        QDateTime start, end;
+        button.DateTimeRange(start, end);
+        QCOMPARE(end.date(), today);
+        const QTime endTime = end.time();
+        ClickOk(button);
+
+        button.DateTimeRange(start, end);
+        QCOMPARE(ReadThrice([&] { return start; }), ReadingText(tomorrow, startTime, noon));
+        QCOMPARE(ReadThrice([&] { return end; }), ReadingText(tomorrow, endTime, noon - kHour));
+    }
+
     void ShortcutBarDropsUnconfirmedChanges()
     {
         YvShortcutCalendar bar;

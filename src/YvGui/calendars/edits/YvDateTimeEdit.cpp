@@ -48,13 +48,6 @@ bool SameReading(const QDateTime& one, const QDateTime& other)
     return one.date() == other.date() && one.time() == other.time();
 }
 
-/// The instant at which the local clock shows the reading of \a reading; \a reading itself if the clock skips it.
-QDateTime InstantOfReading(const QDateTime& reading, Reading which)
-{
-    const std::optional<qint64> instant = InstantShowing(reading.date(), reading.time(), which);
-    return instant ? InstantAt(*instant) : reading;
-}
-
 } // namespace
 
 class YvDateTimeEditPrivate
@@ -113,12 +106,12 @@ QDateTime YvDateTimeEdit::dateTime() const
 
 QDateTime YvDateTimeEdit::minimumDateTime() const
 {
-    return InstantOfReading(QDateTimeEdit::minimumDateTime(), Reading::First);
+    return InstantShowing(QDateTimeEdit::minimumDateTime(), Reading::First);
 }
 
 QDateTime YvDateTimeEdit::maximumDateTime() const
 {
-    return InstantOfReading(QDateTimeEdit::maximumDateTime(), Reading::Last);
+    return InstantShowing(QDateTimeEdit::maximumDateTime(), Reading::Last);
 }
 
 void YvDateTimeEdit::setDateTime(const QDateTime& dateTime)
@@ -388,7 +381,7 @@ void YvDateTimeEdit::ShowReading(const QDateTime& dateTime)
 
 QDateTime YvDateTimeEdit::InstantShown(const QDateTime& reading) const
 {
-    return InstantOfReading(reading, m_d->m_isStart ? Reading::First : Reading::Last);
+    return InstantShowing(reading, m_d->m_isStart ? Reading::First : Reading::Last);
 }
 
 } // namespace YVGUI

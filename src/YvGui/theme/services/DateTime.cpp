@@ -62,7 +62,7 @@ QDateTime CTimeConvert::UpdateTime(const QDateTime& dateTime, bool earlier)
     const QDateTime moved = InstantAt(InstantOf(dateTime) * kMsPerSecond);
     if (!earlier)
         return moved;
-    return InstantAt(InstantShowing(moved.date(), moved.time(), Reading::First).value_or(moved.toMSecsSinceEpoch()));
+    return InstantShowing(moved, Reading::First);
 }
 
 } // namespace YVGUI

@@ -141,6 +141,12 @@ std::optional<qint64> InstantShowing(QDate date, QTime time, Reading which)
     return found;
 }
 
+QDateTime InstantShowing(const QDateTime& dateTime, Reading which)
+{
+    const std::optional<qint64> instant = InstantShowing(dateTime.date(), dateTime.time(), which);
+    return instant ? InstantAt(*instant) : dateTime;
+}
+
 QDateTime InstantAt(qint64 time)
 {
     if (LocalDateAt(time).isNull())
