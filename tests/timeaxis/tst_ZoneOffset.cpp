@@ -24,7 +24,9 @@ private slots:
         const auto restore = qScopeGuard([] { Test::SetTimeZone("UTC"); });
         // As a host's code may have done last: mktime() starts from the offset it found last, so that a local
         // date-time of now's reading goes back to the instant an hour before.
-        const auto readEarlierDay = [] { (void)QDateTime(QDate::currentDate().addDays(-10), {12, 0}).toMSecsSinceEpoch(); };
+        const auto readEarlierDay = [] {
+            (void)QDateTime(QDate::currentDate().addDays(-10), {12, 0}).toMSecsSinceEpoch();
+        };
         readEarlierDay();
         QCOMPARE(QDateTime::currentDateTime().offsetFromUtc(), kOffsetNow + kHour);
         readEarlierDay();

@@ -6,6 +6,7 @@
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/SelectionInView_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/tips/ErrorHint_p.h>
@@ -79,6 +80,7 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
     ShowReading(FirstInstantOf(QDate::currentDate()));
     setButtonSymbols(NoButtons);
     TrackTabFocus(this, OnPress::KeepLook);
+    KeepSelectionInView(this, lineEdit());
 
     YvTimeCalendar* popup = m_d->m_popup;
     connect(popup, &YvTimeCalendar::SgnDateTimeChanged, this, &YvDateTimeEdit::OnUpdateTime);
