@@ -14,8 +14,10 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QX11Info>
 
 using namespace Test;
 using namespace YVGUI;
@@ -219,6 +221,68 @@ struct VideoView
     QWidget* video = nullptr;
 };
 
+/// Collects the X errors that Qt prints for the program's own resources, such as the letters'
+/// windows, while it lives: a request on a window that is gone. An error for another client's
+/// window, such as a frame that the window manager has just destroyed, comes of a question that Qt
+/// asks itself.
+class PrintedXErrors
+{
+public:
+    PrintedXErrors()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(QX11Info::connection());
+        Own() = {setup->resource_id_base, setup->resource_id_mask};
+        Previous() = qInstallMessageHandler(&PrintedXErrors::Collect);
+    }
+
+    ~PrintedXErrors() { qInstallMessageHandler(Previous()); }
+
+    PrintedXErrors(const PrintedXErrors&) = delete;
+    PrintedXErrors& operator=(const PrintedXErrors&) = delete;
+
+    /// Those printed since the last call, once the X server has answered all that the program
+    /// asked of it before, and Qt has read what it sent up to then.
+    QStringList Take()
+    {
+        QWidget probe;
+        probe.winId();
+        CatchUpWithServer(probe);
+        return std::exchange(Lines(), {});
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        static const QRegularExpression error("XCB error: .*resource id: (\\d+)");
+        const QRegularExpressionMatch match = error.match(text);
+        if (match.hasMatch()) {
+            const uint32_t resource = match.captured(1).toUInt();
+            if ((resource & ~Own().second) == Own().first)
+                Lines() << text;
+        }
+        Previous()(type, context, text);
+    }
+
+    static QtMessageHandler& Previous()
+    {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+
+    /// The base and the mask of the ids of the program's resources.
+    static std::pair<uint32_t, uint32_t>& Own()
+    {
+        static std::pair<uint32_t, uint32_t> own;
+        return own;
+    }
+
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+};
+
 } // namespace
 
 class tst_WaterMarkWindow : public QObject
@@ -226,6 +290,21 @@ class tst_WaterMarkWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_errors = std::make_unique<PrintedXErrors>(); }
+
+    /// An error comes a while after the request, which may be one of the test before.
+    void cleanup()
+    {
+        const QStringList errors = m_errors->Take();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
+
+    void cleanupTestCase()
+    {
+        cleanup();
+        m_errors.reset();
+    }
+
     /// Without a compositor a translucent overlay would be black all over, and hide the window.
     void letsItsWindowShowBetweenTheLetters()
     {
@@ -843,6 +922,9 @@ private slots:
         dialog->close();
         YvWaterMarkManager::Instance().SetWaterMark({});
     }
+
+private:
+    std::unique_ptr<PrintedXErrors> m_errors;
 };
 
 YVGUI_TEST_MAIN(tst_WaterMarkWindow)
