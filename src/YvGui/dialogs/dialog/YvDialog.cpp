@@ -18,6 +18,7 @@
 #include <YvGui/dialogs/window/ResizeZones_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/dialogs/window/YvDialogTitle.h>
+#include <YvGui/platform/WindowManagerDrag_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/IniFile_p.h>
 
@@ -96,7 +97,10 @@ public:
     void AddShadow();
     void FitZones();
     void EnterZone(ResizeZone zone);
-    void BeginStretch(const QPoint& globalPosition);
+    /// Stretches by the window manager where it can, as it stretches windows in the X server's pixels,
+    /// which do not jump at a bezel between monitors of different scales as Qt's coordinates do; else
+    /// by the dialog itself.
+    void BeginStretch(const QPoint& globalPosition, std::optional<QPointF> grip);
     void StretchTo(const QPoint& globalPosition);
 
     YvDialog* const m_owner;
@@ -167,8 +171,11 @@ void YvDialogPrivate::EnterZone(ResizeZone zone)
     m_owner->setCursor(CursorOf(zone));
 }
 
-void YvDialogPrivate::BeginStretch(const QPoint& globalPosition)
+void YvDialogPrivate::BeginStretch(const QPoint& globalPosition, std::optional<QPointF> grip)
 {
+    // The manager takes the release, which Qt is told of, and keeps the window's minimum size.
+    if (HandDragToWindowManager(m_owner->windowHandle(), grip, EdgesOf(m_zone)))
+        return;
     m_stretching = true;
     m_pressPoint = m_currentPoint = globalPosition;
     m_pressGeometry = m_owner->geometry();
@@ -550,7 +557,7 @@ void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)
 {
     if (GetSupportStretch()) {
         m_d->m_zone = ResizeZone(zone);
-        m_d->BeginStretch(globalPosition);
+        m_d->BeginStretch(globalPosition, QPointF(mapFromGlobal(globalPosition)));
     }
 }
 
@@ -577,7 +584,7 @@ void YvDialog::OnTimeOutFresh()
 void YvDialog::mousePressEvent(QMouseEvent* event)
 {
     if (GetSupportStretch() && event->button() == Qt::LeftButton && m_d->m_zone != ResizeZone::NoStretchRect)
-        m_d->BeginStretch(event->globalPos());
+        m_d->BeginStretch(event->globalPos(), event->windowPos());
     else
         QDialog::mousePressEvent(event);
 }
@@ -640,6 +647,8 @@ void YvDialog::moveEvent(QMoveEvent* event)
 void YvDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // The window manager stretches the dialog after the release that Qt is told of.
+    m_d->FitZones();
     if (!m_d->m_borderImage.isNull())
         MaskWithNinePatch(this, m_d->m_borderImage);
     emit SignFollowWidgetUpdate();

@@ -1,0 +1,125 @@
+#include <YvGui/platform/WindowManagerDrag_p.h>
+
+#include <YvGui/platform/Xcb_p.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QX11Info>
+
+#include <algorithm>
+
+#include <xcb/xcb.h>
+
+namespace YVGUI {
+
+namespace {
+
+// The directions of the window manager's move or resize (_NET_WM_MOVERESIZE).
+constexpr uint32_t kMove = 8;
+
+uint32_t DirectionOf(Qt::Edges edges)
+{
+    struct Direction
+    {
+        Qt::Edges edges;
+        uint32_t direction;
+    };
+    static constexpr Direction kDirections[] = {
+        {Qt::TopEdge | Qt::LeftEdge, 0}, {Qt::TopEdge, 1},    {Qt::TopEdge | Qt::RightEdge, 2},
+        {Qt::RightEdge, 3},              {Qt::BottomEdge | Qt::RightEdge, 4}, {Qt::BottomEdge, 5},
+        {Qt::BottomEdge | Qt::LeftEdge, 6}, {Qt::LeftEdge, 7},
+    };
+    for (const Direction& direction : kDirections) {
+        if (direction.edges == edges)
+            return direction.direction;
+    }
+    return kMove;
+}
+
+template<typename Reply>
+Xcb::ReplyPointer<Reply> Answer(Reply* reply, xcb_generic_error_t* error)
+{
+    std::free(error);
+    return Xcb::TakeReply(reply);
+}
+
+bool ManagerMovesWindows(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t moveResize)
+{
+    constexpr char kSupported[] = "_NET_SUPPORTED";
+    const xcb_atom_t supported = Xcb::Atom(connection, kSupported, sizeof kSupported - 1);
+    xcb_generic_error_t* error = nullptr;
+    const auto reply = Answer(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), &error),
+        error);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, moveResize) != atoms + count;
+}
+
+} // namespace
+
+bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::Edges edges)
+{
+    if (!window || !window->handle() || !QX11Info::isPlatformX11())
+        return false;
+    xcb_connection_t* connection = QX11Info::connection();
+    const xcb_window_t root = QX11Info::appRootWindow();
+    const auto native = xcb_window_t(window->winId());
+
+    xcb_generic_error_t* error = nullptr;
+    const auto pointer =
+        Answer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), &error), error);
+    if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
+        return false;
+    constexpr char kMoveResize[] = "_NET_WM_MOVERESIZE";
+    const xcb_atom_t moveResize = Xcb::Atom(connection, kMoveResize, sizeof kMoveResize - 1);
+    if (!moveResize || !ManagerMovesWindows(connection, root, moveResize))
+        return false;
+
+    // Where the grip lies on the screen, in the server's pixels: Qt's own coordinates of it are
+    // those of the window's screen, which across a bezel are not the pointer's.
+    QPoint start(pointer->root_x, pointer->root_y);
+    if (grip) {
+        const QPoint local = (*grip * window->devicePixelRatio()).toPoint();
+        const auto onScreen = Answer(xcb_translate_coordinates_reply(
+                                         connection,
+                                         xcb_translate_coordinates(connection, native, root, int16_t(local.x()),
+                                                                   int16_t(local.y())),
+                                         &error),
+                                     error);
+        if (!onScreen)
+            return false;
+        start = {onScreen->dst_x, onScreen->dst_y};
+    }
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = native;
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(start.x());
+    message.data.data32[1] = uint32_t(start.y());
+    message.data.data32[2] = edges ? DirectionOf(edges) : kMove;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // asked by an application
+    // The press grabbed the pointer for this client; the manager takes it now.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // The manager takes the release, and Qt would go on sending every move to the widget that took
+    // the press, as if the button were still held.
+    const QPointF local = grip ? *grip : QPointF(window->mapFromGlobal(QCursor::pos(window->screen())));
+    QCoreApplication::postEvent(window,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, window->mapToGlobal(local.toPoint()),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    return true;
+}
+
+} // namespace YVGUI
