@@ -143,11 +143,11 @@ bool PointerHeldElsewhere()
     if (xcb_connection_has_error(other.get()))
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other.get())).data->root;
-    const auto grab = YVGUI::Xcb::TakeReply(xcb_grab_pointer_reply(
-        other.get(),
-        xcb_grab_pointer(other.get(), false, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                         XCB_CURRENT_TIME),
-        nullptr));
+    const auto grab = YVGUI::Xcb::TakeReply(
+        xcb_grab_pointer_reply(other.get(),
+                               xcb_grab_pointer(other.get(), false, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                               nullptr));
     return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
 }
 
@@ -282,9 +282,8 @@ private slots:
         const QPoint grip = NativePoint(dragged.title, {80, dragged.title->height() / 2});
         const QPoint held = grip - ServerOrigin(window);
         const QPoint distance(1300, 0);
-        const QStringList there = DragAndFollow(window, grip, distance, kSteps, [&](const QPoint& pointer) {
-            return Holds(window, held, pointer);
-        });
+        const QStringList there = DragAndFollow(window, grip, distance, kSteps,
+                                                [&](const QPoint& pointer) { return Holds(window, held, pointer); });
         QVERIFY2(there.isEmpty(), qPrintable(there.join("; ")));
         QTRY_COMPARE(window.windowHandle()->screen(), screens[1]);
         QTRY_VERIFY2(SizeFault(window).isEmpty(), qPrintable(SizeFault(window)));
@@ -292,13 +291,15 @@ private slots:
         // Taken again at the title's middle, which lies elsewhere in the server's pixels at this scale.
         const QPoint away = NativePoint(dragged.title, {80, dragged.title->height() / 2});
         const QPoint heldThere = away - ServerOrigin(window);
-        const QStringList back = DragAndFollow(window, away, -distance, kSteps, [&](const QPoint& pointer) {
-            return Holds(window, heldThere, pointer);
-        });
+        const QStringList back = DragAndFollow(
+            window, away, -distance, kSteps, [&](const QPoint& pointer) { return Holds(window, heldThere, pointer); });
         QVERIFY2(back.isEmpty(), qPrintable(back.join("; ")));
         QTRY_COMPARE(window.windowHandle()->screen(), screens[0]);
-        QEXPECT_FAIL("dialog with an empty-state page", "The page's minimum height grows at scale 2 and stays", Abort);
-        QEXPECT_FAIL("message box", "The box's fixed height grows by a few pixels at scale 2 and stays", Abort);
+        if (screens[1]->devicePixelRatio() > 1.5) {
+            QEXPECT_FAIL("dialog with an empty-state page", "Held at its minimum height on the way onto scale 2",
+                         Abort);
+            QEXPECT_FAIL("message box", "Held at its minimum height on the way onto scale 2", Abort);
+        }
         QTRY_COMPARE(window.size(), size);
         QTRY_COMPARE(ServerSize(*window.windowHandle()), serverSize);
     }
@@ -332,10 +333,9 @@ private slots:
         const QRect start = ServerGeometry(dialog);
 
         // Inside the zone, a few pixels from the corner or from the middle of the edge.
-        const QPoint local(corner.x() == 0 ? 6 : dialog.width() - 6,
-                           corner.y() == 0   ? 6
-                           : corner.y() == 1 ? dialog.height() - 6
-                                             : dialog.height() / 2);
+        const QPoint local(corner.x() == 0 ? 6 : dialog.width() - 6, corner.y() == 0   ? 6
+                                                                     : corner.y() == 1 ? dialog.height() - 6
+                                                                                       : dialog.height() / 2);
         const QPoint press = start.topLeft() + local * second->devicePixelRatio();
         const auto wantedAt = [&](const QPoint& pointer) {
             const QPoint moved = pointer - press;
@@ -354,8 +354,9 @@ private slots:
         const QStringList faults = DragAndFollow(dialog, press, distance, 6, [&](const QPoint& pointer) {
             const QRect server = ServerGeometry(dialog);
             const QRect wanted = wantedAt(pointer);
-            return (wanted | start).contains(server) && server.contains(start & wanted) ? QString()
-                                                      : QString("%1, beyond %2").arg(Describe(server), Describe(wanted));
+            return (wanted | start).contains(server) && server.contains(start & wanted)
+                       ? QString()
+                       : QString("%1, beyond %2").arg(Describe(server), Describe(wanted));
         });
         const QRect wanted = wantedAt(press + distance);
         QTRY_VERIFY2(ServerGeometry(dialog) == wanted || Resisted(ServerGeometry(dialog)),
@@ -381,7 +382,7 @@ private slots:
         const QPoint held = grip - ServerOrigin(dialog);
         const QStringList faults = DragAndFollow(dialog, grip, {-186, 0}, 6, [&](const QPoint& pointer) {
             return pointer - ServerOrigin(dialog) == held || Resisted(ServerGeometry(dialog)) ? QString()
-                                                                                            : QString("let go");
+                                                                                              : QString("let go");
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         QTRY_COMPARE(dialog.windowHandle()->screen(), second);

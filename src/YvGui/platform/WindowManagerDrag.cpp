@@ -27,9 +27,10 @@ uint32_t DirectionOf(Qt::Edges edges)
         uint32_t direction;
     };
     static constexpr Direction kDirections[] = {
-        {Qt::TopEdge | Qt::LeftEdge, 0}, {Qt::TopEdge, 1},    {Qt::TopEdge | Qt::RightEdge, 2},
-        {Qt::RightEdge, 3},              {Qt::BottomEdge | Qt::RightEdge, 4}, {Qt::BottomEdge, 5},
-        {Qt::BottomEdge | Qt::LeftEdge, 6}, {Qt::LeftEdge, 7},
+        {Qt::TopEdge | Qt::LeftEdge, 0},     {Qt::TopEdge, 1},
+        {Qt::TopEdge | Qt::RightEdge, 2},    {Qt::RightEdge, 3},
+        {Qt::BottomEdge | Qt::RightEdge, 4}, {Qt::BottomEdge, 5},
+        {Qt::BottomEdge | Qt::LeftEdge, 6},  {Qt::LeftEdge, 7},
     };
     for (const Direction& direction : kDirections) {
         if (direction.edges == edges)
@@ -50,10 +51,10 @@ bool ManagerMovesWindows(xcb_connection_t* connection, xcb_window_t root, xcb_at
     constexpr char kSupported[] = "_NET_SUPPORTED";
     const xcb_atom_t supported = Xcb::Atom(connection, kSupported, sizeof kSupported - 1);
     xcb_generic_error_t* error = nullptr;
-    const auto reply = Answer(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), &error),
-        error);
+    const auto reply =
+        Answer(xcb_get_property_reply(
+                   connection, xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), &error),
+               error);
     if (!reply || reply->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -86,12 +87,11 @@ bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::E
     QPoint start(pointer->root_x, pointer->root_y);
     if (grip) {
         const QPoint local = (*grip * window->devicePixelRatio()).toPoint();
-        const auto onScreen = Answer(xcb_translate_coordinates_reply(
-                                         connection,
-                                         xcb_translate_coordinates(connection, native, root, int16_t(local.x()),
-                                                                   int16_t(local.y())),
-                                         &error),
-                                     error);
+        const auto onScreen = Answer(
+            xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, native, root, int16_t(local.x()), int16_t(local.y())),
+                &error),
+            error);
         if (!onScreen)
             return false;
         start = {onScreen->dst_x, onScreen->dst_y};

@@ -2,6 +2,7 @@
 
 #include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/dialogs/window/ResizeZones_p.h>
+#include <YvGui/dialogs/window/ScreenSizes_p.h>
 #include <YvGui/platform/WindowManagerDrag_p.h>
 #include <YvGui/theme/services/YvPoint.h>
 
@@ -152,8 +153,9 @@ void YvBaseWindowTitle::showEvent(QShowEvent* event)
 {
     CalculateCurrentStrechRect();
     // Qt hears where the window manager moves the window at each step of a drag, and so gives it
-    // the scale of the monitor that it comes onto; a dialog does so already.
+    // the scale of the monitor that it comes onto, at the same size; a dialog does so already.
     KeepPositionTrueWhenReshown(window());
+    KeepSizeOnEveryScreen(window());
     QWidget::showEvent(event);
 }
 
