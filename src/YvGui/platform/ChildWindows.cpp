@@ -34,10 +34,8 @@ std::map<quintptr, Selection>& Selections()
 /// no such window, such as one that its owner has destroyed.
 std::optional<uint32_t> EventMask(xcb_connection_t* connection, xcb_window_t window)
 {
-    xcb_generic_error_t* error = nullptr;
-    const auto attributes = Xcb::TakeReply(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), &error));
-    std::free(error);
+    const auto attributes =
+        Xcb::Ask(connection, xcb_get_window_attributes_reply, xcb_get_window_attributes(connection, window));
     if (!attributes)
         return std::nullopt;
     return attributes->your_event_mask;
@@ -46,8 +44,7 @@ std::optional<uint32_t> EventMask(xcb_connection_t* connection, xcb_window_t win
 void SetEventMask(xcb_connection_t* connection, xcb_window_t window, uint32_t mask)
 {
     // The window may be gone by the time the server reads this, which is no fault.
-    const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask);
-    xcb_discard_reply(connection, cookie.sequence);
+    Xcb::Send(connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask));
 }
 
 void Select(xcb_window_t window)

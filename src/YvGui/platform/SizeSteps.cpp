@@ -20,8 +20,9 @@ using SizeHints = std::array<uint32_t, kFieldCount>;
 
 bool ReadHints(xcb_connection_t* x, xcb_window_t window, SizeHints& hints)
 {
-    const auto reply = Xcb::TakeReply(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFieldCount), nullptr));
+    const auto reply =
+        Xcb::Ask(x, xcb_get_property_reply,
+                 xcb_get_property(x, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFieldCount));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < int(sizeof(hints)))
         return false;
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -52,7 +53,7 @@ bool Rounded(const QSize& size, const QSize& wanted, const QSize& step)
 
 QSize ServerSize(xcb_connection_t* x, xcb_window_t window)
 {
-    const auto geometry = Xcb::TakeReply(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    const auto geometry = Xcb::Ask(x, xcb_get_geometry_reply, xcb_get_geometry(x, window));
     return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 

@@ -5,32 +5,18 @@
 #include <QByteArray>
 #include <QX11Info>
 
-#include <cstdlib>
-
 #include <xcb/xcb.h>
 
 namespace YVGUI {
 
 namespace {
 
-/// The reply to \a cookie, a question about a window of the window manager's, which may be gone by
-/// then: the server's error is taken here, where it is expected, and not left for Qt to report.
-template<typename Reply, typename Cookie>
-Xcb::ReplyPointer<Reply> Ask(xcb_connection_t* x, Reply* (*reply)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
-                             Cookie cookie)
-{
-    xcb_generic_error_t* error = nullptr;
-    auto answer = Xcb::TakeReply(reply(x, cookie, &error));
-    std::free(error);
-    return answer;
-}
-
 /// The child of the root that holds \a window; none where the server knows no such window.
 xcb_window_t TopAncestor(xcb_connection_t* x, xcb_window_t window)
 {
     const xcb_window_t root = QX11Info::appRootWindow();
     while (window != XCB_WINDOW_NONE) {
-        const auto tree = Ask(x, xcb_query_tree_reply, xcb_query_tree(x, window));
+        const auto tree = Xcb::Ask(x, xcb_query_tree_reply, xcb_query_tree(x, window));
         if (!tree)
             return XCB_WINDOW_NONE;
         if (tree->parent == root)
@@ -44,8 +30,8 @@ xcb_window_t TopAncestor(xcb_connection_t* x, xcb_window_t window)
 std::optional<QPoint> OriginOnRoot(xcb_window_t window)
 {
     xcb_connection_t* connection = QX11Info::connection();
-    const auto origin = Ask(connection, xcb_translate_coordinates_reply,
-                            xcb_translate_coordinates(connection, window, QX11Info::appRootWindow(), 0, 0));
+    const auto origin = Xcb::Ask(connection, xcb_translate_coordinates_reply,
+                                 xcb_translate_coordinates(connection, window, QX11Info::appRootWindow(), 0, 0));
     return origin ? std::optional<QPoint>(QPoint(origin->dst_x, origin->dst_y)) : std::nullopt;
 }
 
@@ -54,8 +40,8 @@ std::optional<QPoint> OriginOnRoot(xcb_window_t window)
 void ForwardFrameNotice(xcb_connection_t* x, xcb_window_t window, xcb_configure_notify_event_t* notice)
 {
     const xcb_window_t frame = notice->window;
-    const auto geometry = Ask(x, xcb_get_geometry_reply, xcb_get_geometry(x, window));
-    const auto within = Ask(x, xcb_translate_coordinates_reply, xcb_translate_coordinates(x, window, frame, 0, 0));
+    const auto geometry = Xcb::Ask(x, xcb_get_geometry_reply, xcb_get_geometry(x, window));
+    const auto within = Xcb::Ask(x, xcb_translate_coordinates_reply, xcb_translate_coordinates(x, window, frame, 0, 0));
     if (!geometry || !within)
         return;
     // The place of the frame is the one that the notice tells, so that notices keep their order.
@@ -113,9 +99,9 @@ void WindowOriginNotices::FollowFrame(quint32 parent)
     m_frame = TopAncestor(x, parent);
     if (!m_frame)
         return;
-    // Like a question, in case the manager has destroyed the frame by then.
+    // The manager may have destroyed the frame by then.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    std::free(xcb_request_check(x, xcb_change_window_attributes_checked(x, m_frame, XCB_CW_EVENT_MASK, &mask)));
+    Xcb::Send(x, xcb_change_window_attributes_checked(x, m_frame, XCB_CW_EVENT_MASK, &mask));
     // A move of the frame before the server took the request came before Qt's own question of where
     // the window stands, and the answer holds it.
 }
