@@ -398,8 +398,6 @@ private slots:
         QTRY_VERIFY(CatchUpWithServer(dialog));
         RealClick(restore, restore->rect().center());
         QTRY_VERIFY(!YvBaseWindowTitle::IsMaximizedWindow(&dialog));
-        QEXPECT_FAIL("", "The normal place is kept in Qt's coordinates, which Qt took by the other monitor's scale",
-                     Continue);
         QTRY_VERIFY2(ServerGeometry(dialog) == before,
                      qPrintable(Describe(ServerGeometry(dialog)) + ", not " + Describe(before)));
     }

@@ -123,3 +123,24 @@ bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::E
 }
 
 } // namespace YVGUI
+
+namespace YVGUI {
+
+std::optional<QPoint> ServerOriginOf(const QWindow* window)
+{
+    if (!window || !window->handle() || !QX11Info::isPlatformX11())
+        return std::nullopt;
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_generic_error_t* error = nullptr;
+    const auto origin =
+        Answer(xcb_translate_coordinates_reply(connection,
+                                               xcb_translate_coordinates(connection, xcb_window_t(window->winId()),
+                                                                         QX11Info::appRootWindow(), 0, 0),
+                                               &error),
+               error);
+    if (!origin)
+        return std::nullopt;
+    return QPoint(origin->dst_x, origin->dst_y);
+}
+
+} // namespace YVGUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <Qt>
 
@@ -21,5 +22,13 @@ namespace YVGUI {
 /// False where it cannot, and nothing is done: off X11, under a manager that does not offer it, and
 /// where the server does not hold the button down, as for an event that no device gave.
 bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::Edges edges = {});
+
+} // namespace YVGUI
+
+namespace YVGUI {
+
+/// Where the X server has the top-left corner of the top-level \a window, in its pixels; none off X11
+/// or where it has no such window.
+std::optional<QPoint> ServerOriginOf(const QWindow* window);
 
 } // namespace YVGUI
