@@ -39,7 +39,6 @@ public:
             });
         } else if (event->type() == QEvent::ScreenChangeInternal) {
             ++m_resizes;
-            GiveSizeLimitsAnew();
             if (m_window->isVisible() && !FillsScreen() && m_size.isValid() && m_window->size() != m_size
                 && StaysOnItsScreen(m_size))
                 m_window->resize(m_size);
@@ -48,20 +47,6 @@ public:
     }
 
 private:
-    /// Qt gives the window manager the window's least and largest sizes in the server's pixels of the
-    /// screen that it has the window on when they are set, and not again on another screen: a
-    /// manager that keeps them would hold the window at the old screen's scale. Qt gives them only
-    /// for a change.
-    void GiveSizeLimitsAnew()
-    {
-        QWindow* handle = m_window->windowHandle();
-        if (!handle)
-            return;
-        const QSize largest = handle->maximumSize();
-        handle->setMaximumSize(largest - QSize(1, 1));
-        handle->setMaximumSize(largest);
-    }
-
     /// Whether the window, at \a size, still has the centre that puts it on the screen that Qt has it
     /// on, rather than on one whose scale would make it another size again.
     bool StaysOnItsScreen(const QSize& size) const
