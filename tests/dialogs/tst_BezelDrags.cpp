@@ -286,6 +286,8 @@ private slots:
                                                 [&](const QPoint& pointer) { return Holds(window, held, pointer); });
         QVERIFY2(there.isEmpty(), qPrintable(there.join("; ")));
         QTRY_COMPARE(window.windowHandle()->screen(), screens[1]);
+        // At the other monitor's scale.
+        QTRY_COMPARE(window.size(), size);
         QTRY_VERIFY2(SizeFault(window).isEmpty(), qPrintable(SizeFault(window)));
 
         // Taken again at the title's middle, which lies elsewhere in the server's pixels at this scale.
@@ -295,11 +297,6 @@ private slots:
             window, away, -distance, kSteps, [&](const QPoint& pointer) { return Holds(window, heldThere, pointer); });
         QVERIFY2(back.isEmpty(), qPrintable(back.join("; ")));
         QTRY_COMPARE(window.windowHandle()->screen(), screens[0]);
-        if (screens[1]->devicePixelRatio() > 1.5) {
-            QEXPECT_FAIL("dialog with an empty-state page", "Held at its minimum height on the way onto scale 2",
-                         Abort);
-            QEXPECT_FAIL("message box", "Held at its minimum height on the way onto scale 2", Abort);
-        }
         QTRY_COMPARE(window.size(), size);
         QTRY_COMPARE(ServerSize(*window.windowHandle()), serverSize);
     }

@@ -3,7 +3,6 @@
 #include <YvGui/platform/Xcb_p.h>
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QX11Info>
@@ -62,9 +61,25 @@ bool ManagerMovesWindows(xcb_connection_t* connection, xcb_window_t root, xcb_at
     return std::find(atoms, atoms + count, moveResize) != atoms + count;
 }
 
+Xcb::ReplyPointer<xcb_query_pointer_reply_t> Pointer()
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_generic_error_t* error = nullptr;
+    return Answer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, QX11Info::appRootWindow()), &error),
+                  error);
+}
+
 } // namespace
 
-bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::Edges edges)
+bool ServerHoldsLeftButton()
+{
+    if (!QX11Info::isPlatformX11())
+        return false;
+    const auto pointer = Pointer();
+    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+}
+
+bool HandDragToWindowManager(QWindow* window, const QPointF& grip, Qt::Edges edges)
 {
     if (!window || !window->handle() || !QX11Info::isPlatformX11())
         return false;
@@ -72,11 +87,9 @@ bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::E
     const xcb_window_t root = QX11Info::appRootWindow();
     const auto native = xcb_window_t(window->winId());
 
-    xcb_generic_error_t* error = nullptr;
-    const auto pointer =
-        Answer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), &error), error);
-    if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
+    if (!ServerHoldsLeftButton())
         return false;
+    xcb_generic_error_t* error = nullptr;
     constexpr char kMoveResize[] = "_NET_WM_MOVERESIZE";
     const xcb_atom_t moveResize = Xcb::Atom(connection, kMoveResize, sizeof kMoveResize - 1);
     if (!moveResize || !ManagerMovesWindows(connection, root, moveResize))
@@ -84,26 +97,22 @@ bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::E
 
     // Where the grip lies on the screen, in the server's pixels: Qt's own coordinates of it are
     // those of the window's screen, which across a bezel are not the pointer's.
-    QPoint start(pointer->root_x, pointer->root_y);
-    if (grip) {
-        const QPoint local = (*grip * window->devicePixelRatio()).toPoint();
-        const auto onScreen = Answer(
-            xcb_translate_coordinates_reply(
-                connection, xcb_translate_coordinates(connection, native, root, int16_t(local.x()), int16_t(local.y())),
-                &error),
-            error);
-        if (!onScreen)
-            return false;
-        start = {onScreen->dst_x, onScreen->dst_y};
-    }
+    const QPoint local = (grip * window->devicePixelRatio()).toPoint();
+    const auto start =
+        Answer(xcb_translate_coordinates_reply(
+                   connection,
+                   xcb_translate_coordinates(connection, native, root, int16_t(local.x()), int16_t(local.y())), &error),
+               error);
+    if (!start)
+        return false;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = native;
     message.type = moveResize;
-    message.data.data32[0] = uint32_t(start.x());
-    message.data.data32[1] = uint32_t(start.y());
+    message.data.data32[0] = uint32_t(start->dst_x);
+    message.data.data32[1] = uint32_t(start->dst_y);
     message.data.data32[2] = edges ? DirectionOf(edges) : kMove;
     message.data.data32[3] = XCB_BUTTON_INDEX_1;
     message.data.data32[4] = 1; // asked by an application
@@ -115,9 +124,8 @@ bool HandDragToWindowManager(QWindow* window, std::optional<QPointF> grip, Qt::E
 
     // The manager takes the release, and Qt would go on sending every move to the widget that took
     // the press, as if the button were still held.
-    const QPointF local = grip ? *grip : QPointF(window->mapFromGlobal(QCursor::pos(window->screen())));
     QCoreApplication::postEvent(window,
-                                new QMouseEvent(QEvent::MouseButtonRelease, local, window->mapToGlobal(local.toPoint()),
+                                new QMouseEvent(QEvent::MouseButtonRelease, grip, window->mapToGlobal(grip.toPoint()),
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     return true;
 }

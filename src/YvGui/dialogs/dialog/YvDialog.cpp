@@ -101,7 +101,7 @@ public:
     /// Stretches by the window manager where it can, as it stretches windows in the X server's pixels,
     /// which do not jump at a bezel between monitors of different scales as Qt's coordinates do; else
     /// by the dialog itself.
-    void BeginStretch(const QPoint& globalPosition, std::optional<QPointF> grip);
+    void BeginStretch(const QPoint& globalPosition, const QPointF& grip);
     void StretchTo(const QPoint& globalPosition);
 
     YvDialog* const m_owner;
@@ -172,7 +172,7 @@ void YvDialogPrivate::EnterZone(ResizeZone zone)
     m_owner->setCursor(CursorOf(zone));
 }
 
-void YvDialogPrivate::BeginStretch(const QPoint& globalPosition, std::optional<QPointF> grip)
+void YvDialogPrivate::BeginStretch(const QPoint& globalPosition, const QPointF& grip)
 {
     // The manager takes the release, which Qt is told of, and keeps the window's minimum size.
     if (HandDragToWindowManager(m_owner->windowHandle(), grip, EdgesOf(m_zone)))
