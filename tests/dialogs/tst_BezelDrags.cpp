@@ -134,23 +134,6 @@ QSize DeviceSize(const QWidget& window)
     return window.size() * window.windowHandle()->screen()->devicePixelRatio();
 }
 
-/// Whether another client, such as the window manager during a move, holds the pointer.
-bool PointerHeldElsewhere()
-{
-    // A connection of its own: the test's grab would take over one of Qt's.
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> other(xcb_connect(nullptr, nullptr),
-                                                                               xcb_disconnect);
-    if (xcb_connection_has_error(other.get()))
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other.get())).data->root;
-    const auto grab = YVGUI::Xcb::TakeReply(
-        xcb_grab_pointer_reply(other.get(),
-                               xcb_grab_pointer(other.get(), false, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
-                                                XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
-                               nullptr));
-    return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-}
-
 /// Drags the pointer, holding the left button, from \a from by \a distance in \a steps, all in the
 /// server's pixels, after a first few pixels, as a hand's first moves, and asks \a check at each
 /// step for what is wrong. Returns a description of each step where something was.
@@ -299,68 +282,6 @@ private slots:
         QTRY_COMPARE(window.windowHandle()->screen(), screens[0]);
         QTRY_COMPARE(window.size(), size);
         QTRY_COMPARE(ServerSize(*window.windowHandle()), serverSize);
-    }
-
-    void stretchesWithThePointerToThePixel_data()
-    {
-        QTest::addColumn<QPoint>("corner");
-        QTest::addColumn<QPoint>("distance");
-
-        // From the second monitor across the bezel onto the first, and along it.
-        QTest::newRow("bottom-left over the bezel") << QPoint(0, 1) << QPoint(-60, 20);
-        QTest::newRow("top-left over the bezel") << QPoint(0, 0) << QPoint(-45, -30);
-        QTest::newRow("right edge") << QPoint(1, -1) << QPoint(70, 0);
-    }
-
-    /// Stretched by a corner or an edge of the dialog itself: each moved side follows the pointer to
-    /// the server's pixel, and the others stay.
-    void stretchesWithThePointerToThePixel()
-    {
-        QFETCH(QPoint, corner);
-        QFETCH(QPoint, distance);
-        if (!TwoMonitors())
-            QSKIP("One monitor");
-        const QScreen* second = QGuiApplication::screens()[1];
-        Dragged dragged = DialogWithAnEmptyPage();
-        QWidget& dialog = *dragged.window;
-        dialog.resize(480, 320);
-        ShowAt(dialog, ServerRect(*second).topLeft() + QPoint(30, 100));
-        QTRY_COMPARE(dialog.windowHandle()->screen(), second);
-        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), DeviceSize(dialog));
-        const QRect start = ServerGeometry(dialog);
-
-        // Inside the zone, a few pixels from the corner or from the middle of the edge.
-        const QPoint local(corner.x() == 0 ? 6 : dialog.width() - 6, corner.y() == 0   ? 6
-                                                                     : corner.y() == 1 ? dialog.height() - 6
-                                                                                       : dialog.height() / 2);
-        const QPoint press = start.topLeft() + local * second->devicePixelRatio();
-        const auto wantedAt = [&](const QPoint& pointer) {
-            const QPoint moved = pointer - press;
-            QRect wanted = start;
-            if (corner.x() == 0)
-                wanted.setLeft(start.left() + moved.x());
-            else
-                wanted.setRight(start.right() + moved.x());
-            if (corner.y() == 0)
-                wanted.setTop(start.top() + moved.y());
-            else if (corner.y() == 1)
-                wanted.setBottom(start.bottom() + moved.y());
-            return wanted;
-        };
-        // A manager that waits for the window to draw each size may be a move behind, never ahead.
-        const QStringList faults = DragAndFollow(dialog, press, distance, 6, [&](const QPoint& pointer) {
-            const QRect server = ServerGeometry(dialog);
-            const QRect wanted = wantedAt(pointer);
-            return (wanted | start).contains(server) && server.contains(start & wanted)
-                       ? QString()
-                       : QString("%1, beyond %2").arg(Describe(server), Describe(wanted));
-        });
-        const QRect wanted = wantedAt(press + distance);
-        QTRY_VERIFY2(ServerGeometry(dialog) == wanted || Resisted(ServerGeometry(dialog)),
-                     qPrintable(Describe(ServerGeometry(dialog)) + ", not " + Describe(wanted)));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-        // Qt has the size that the server has, at the scale of the screen it has the window on.
-        QTRY_VERIFY2(SizeFault(dialog).isEmpty(), qPrintable(SizeFault(dialog)));
     }
 
     /// Maximised on the second monitor while it lies across the bezel, and restored.

@@ -15,28 +15,8 @@ namespace YVGUI {
 
 namespace {
 
-// The directions of the window manager's move or resize (_NET_WM_MOVERESIZE).
+// The direction of the window manager's move (_NET_WM_MOVERESIZE_MOVE).
 constexpr uint32_t kMove = 8;
-
-uint32_t DirectionOf(Qt::Edges edges)
-{
-    struct Direction
-    {
-        Qt::Edges edges;
-        uint32_t direction;
-    };
-    static constexpr Direction kDirections[] = {
-        {Qt::TopEdge | Qt::LeftEdge, 0},     {Qt::TopEdge, 1},
-        {Qt::TopEdge | Qt::RightEdge, 2},    {Qt::RightEdge, 3},
-        {Qt::BottomEdge | Qt::RightEdge, 4}, {Qt::BottomEdge, 5},
-        {Qt::BottomEdge | Qt::LeftEdge, 6},  {Qt::LeftEdge, 7},
-    };
-    for (const Direction& direction : kDirections) {
-        if (direction.edges == edges)
-            return direction.direction;
-    }
-    return kMove;
-}
 
 template<typename Reply>
 Xcb::ReplyPointer<Reply> Answer(Reply* reply, xcb_generic_error_t* error)
@@ -79,7 +59,7 @@ bool ServerHoldsLeftButton()
     return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
 }
 
-bool HandDragToWindowManager(QWindow* window, const QPointF& grip, Qt::Edges edges)
+bool HandDragToWindowManager(QWindow* window, const QPointF& grip)
 {
     if (!window || !window->handle() || !QX11Info::isPlatformX11())
         return false;
@@ -113,7 +93,7 @@ bool HandDragToWindowManager(QWindow* window, const QPointF& grip, Qt::Edges edg
     message.type = moveResize;
     message.data.data32[0] = uint32_t(start->dst_x);
     message.data.data32[1] = uint32_t(start->dst_y);
-    message.data.data32[2] = edges ? DirectionOf(edges) : kMove;
+    message.data.data32[2] = kMove;
     message.data.data32[3] = XCB_BUTTON_INDEX_1;
     message.data.data32[4] = 1; // asked by an application
     // The press grabbed the pointer for this client; the manager takes it now.

@@ -19,7 +19,6 @@
 #include <YvGui/dialogs/window/ScreenSizes_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/dialogs/window/YvDialogTitle.h>
-#include <YvGui/platform/WindowManagerDrag_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/IniFile_p.h>
 
@@ -98,10 +97,7 @@ public:
     void AddShadow();
     void FitZones();
     void EnterZone(ResizeZone zone);
-    /// Stretches by the window manager where it can, as it stretches windows in the X server's pixels,
-    /// which do not jump at a bezel between monitors of different scales as Qt's coordinates do; else
-    /// by the dialog itself.
-    void BeginStretch(const QPoint& globalPosition, const QPointF& grip);
+    void BeginStretch(const QPoint& globalPosition);
     void StretchTo(const QPoint& globalPosition);
 
     YvDialog* const m_owner;
@@ -172,11 +168,8 @@ void YvDialogPrivate::EnterZone(ResizeZone zone)
     m_owner->setCursor(CursorOf(zone));
 }
 
-void YvDialogPrivate::BeginStretch(const QPoint& globalPosition, const QPointF& grip)
+void YvDialogPrivate::BeginStretch(const QPoint& globalPosition)
 {
-    // The manager takes the release, which Qt is told of, and keeps the window's minimum size.
-    if (HandDragToWindowManager(m_owner->windowHandle(), grip, EdgesOf(m_zone)))
-        return;
     m_stretching = true;
     m_pressPoint = m_currentPoint = globalPosition;
     m_pressGeometry = m_owner->geometry();
@@ -559,7 +552,7 @@ void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)
 {
     if (GetSupportStretch()) {
         m_d->m_zone = ResizeZone(zone);
-        m_d->BeginStretch(globalPosition, QPointF(mapFromGlobal(globalPosition)));
+        m_d->BeginStretch(globalPosition);
     }
 }
 
@@ -586,7 +579,7 @@ void YvDialog::OnTimeOutFresh()
 void YvDialog::mousePressEvent(QMouseEvent* event)
 {
     if (GetSupportStretch() && event->button() == Qt::LeftButton && m_d->m_zone != ResizeZone::NoStretchRect)
-        m_d->BeginStretch(event->globalPos(), event->windowPos());
+        m_d->BeginStretch(event->globalPos());
     else
         QDialog::mousePressEvent(event);
 }
@@ -649,8 +642,6 @@ void YvDialog::moveEvent(QMoveEvent* event)
 void YvDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // The window manager stretches the dialog after the release that Qt is told of.
-    m_d->FitZones();
     if (!m_d->m_borderImage.isNull())
         MaskWithNinePatch(this, m_d->m_borderImage);
     emit SignFollowWidgetUpdate();

@@ -80,11 +80,6 @@ bool IsBottomZone(ResizeZone zone)
     return InfoOf(zone).edges.testFlag(Qt::BottomEdge);
 }
 
-Qt::Edges EdgesOf(ResizeZone zone)
-{
-    return InfoOf(zone).edges;
-}
-
 Qt::CursorShape CursorOf(ResizeZone zone)
 {
     return InfoOf(zone).cursor;

@@ -26,8 +26,6 @@ private:
 };
 
 bool IsBottomZone(ResizeZone zone);
-/// The edges that \a zone moves; none for NoStretchRect.
-Qt::Edges EdgesOf(ResizeZone zone);
 Qt::CursorShape CursorOf(ResizeZone zone);
 
 /// \a start with the sides of \a zone moved by \a distance. Along an axis where that is less than
