@@ -3,10 +3,36 @@
 #include <YvGui/common/NativeEventReaders_p.h>
 #include <YvGui/platform/SizeSteps_p.h>
 
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 namespace YVGUI {
+
+namespace {
+
+/// The size of \a window in the server's pixels that \a asked, what Qt asks for it, stands for: no
+/// larger than the area of its screen that it lies within in Qt's coordinates, where it begins. Qt's
+/// coordinates round the screen's size, and the server's pixels of a window that fills them may
+/// reach a pixel past it: 683 of them are 1024.5 of the server's at a scale of 1.5.
+QSize Wanted(const QWidget& window, const QWindow& handle, const QSize& asked)
+{
+    const QScreen* screen = handle.screen();
+    if (!screen || !screen->handle())
+        return asked;
+    const QRect logical = window.geometry();
+    const QPoint origin = handle.handle()->geometry().topLeft();
+    for (const auto& [area, pixels] : {std::pair{screen->availableGeometry(), screen->handle()->availableGeometry()},
+                                       std::pair{screen->geometry(), screen->handle()->geometry()}}) {
+        if (area.contains(logical) && pixels.contains(origin))
+            return asked.boundedTo(QSize(pixels.right() - origin.x() + 1, pixels.bottom() - origin.y() + 1));
+    }
+    return asked;
+}
+
+} // namespace
 
 void KeepSizesExact(QWidget* window)
 {
@@ -18,9 +44,10 @@ void KeepSizesExact(QWidget* window)
                                 const QWindow* handle = window->windowHandle();
                                 if (handle && handle->handle()) {
                                     const qreal ratio = handle->devicePixelRatio();
-                                    const QSize wanted(qRound(window->width() * ratio),
-                                                       qRound(window->height() * ratio));
-                                    notices.Read(handle->winId(), wanted, eventType, message);
+                                    const QSize asked(qRound(window->width() * ratio),
+                                                      qRound(window->height() * ratio));
+                                    notices.Read(handle->winId(), asked, Wanted(*window, *handle, asked), eventType,
+                                                 message);
                                 }
                                 return false;
                             });
