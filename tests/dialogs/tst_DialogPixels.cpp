@@ -1,10 +1,12 @@
 // A dialog's size as the X server has it, on a scaled screen, where a size of Qt's pixels may end
 // in half of one of the server's.
 
+#include "RealInput.h"
 #include "ServerWindows.h"
 #include "TestSupport.h"
 
 #include <YvGui/dialogs/dialog/YvDialog.h>
+#include <YvGui/dialogs/status/YvEmptyPage.h>
 
 #include <QScreen>
 
@@ -17,6 +19,37 @@ namespace {
 QSize InServerPixels(const QSize& size, qreal ratio)
 {
     return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
+/// The size of the X server's screen, which is one monitor here.
+QSize ServerScreenSize()
+{
+    xcb_connection_t* x = Server();
+    const auto geometry = Xcb::TakeReply(xcb_get_geometry_reply(x, xcb_get_geometry(x, QX11Info::appRootWindow()), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
+}
+
+/// Waits until the window manager has handled all that was asked of it for \a dialog before, by a move
+/// that it is asked for after: it handles requests in the order in which they come.
+bool SettledByTheManager(YvDialog& dialog, const QPoint& nativePlace)
+{
+    if (!CatchUpWithServer(dialog))
+        return false;
+    RealMove(dialog, nativePlace);
+    return QTest::qWaitFor([&] { return MovedTo(dialog, FromServerPixels(nativePlace)); });
+}
+
+/// A resizable dialog with content whose least size the layout sets as the dialog shows, as hosts make them.
+void FillAsAHost(YvDialog& dialog)
+{
+    dialog.SetTitle("Playback: North gate");
+    dialog.SetOpenDoubleClickTitle(true);
+    dialog.GetCentralWidget()->setContentsMargins(8, 8, 8, 8);
+    auto* content = new YvEmptyPage(dialog.GetCentralWidget(), EmptyVideo, SmallMode);
+    content->SetLabShowText("Drag any edge.");
+    content->SetDisplayBorder(false);
+    dialog.AddCentralWidget(content);
+    dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
 }
 
 } // namespace
@@ -35,7 +68,7 @@ private slots:
     }
 
     /// Shown, resized and maximised, the window has the server's pixels that Qt asked for: none
-    /// fewer where a window manager sizes windows in steps.
+    /// fewer where a window manager sizes windows in steps, and none past the screen's edge.
     void keepsTheSizeItAsksFor()
     {
         QFETCH(QSize, size);
@@ -54,9 +87,63 @@ private slots:
 
         dialog.SetWndMaxOrNormal();
         const QSize screen = dialog.screen()->availableGeometry().size();
-        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), InServerPixels(screen, ratio));
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), InServerPixels(screen, ratio).boundedTo(ServerScreenSize()));
         QTRY_COMPARE(dialog.size(), screen);
+        QVERIFY(SettledByTheManager(dialog, {3, 3}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), InServerPixels(screen, ratio).boundedTo(ServerScreenSize()));
         dialog.close();
+    }
+
+    /// A dialog with a host's content opens at the size that Qt asks for, and keeps it when it is moved.
+    void opensAtItsSize()
+    {
+        YvDialog dialog(nullptr, YvDialog::CloseButtonHint | YvDialog::MinMaxButtonsHint);
+        FillAsAHost(dialog);
+        dialog.resize(640, 420);
+        dialog.move(320, 156);
+        dialog.Show(nullptr);
+        QTRY_VERIFY(dialog.windowHandle()->isExposed());
+        const QSize wanted = InServerPixels({640, 420}, dialog.devicePixelRatioF());
+        QVERIFY(SettledByTheManager(dialog, {483, 234}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), wanted);
+        QVERIFY(SettledByTheManager(dialog, {300, 201}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), wanted);
+        QCOMPARE(dialog.size(), QSize(640, 420));
+    }
+
+    void keepsASizeAskedFromOutside_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(976, 600), QSize(977, 600), QSize(978, 600), QSize(974, 599), QSize(976, 601)})
+            QTest::addRow("%d x %d", size.width(), size.height()) << size;
+    }
+
+    /// A size that another client asks the window manager for, such as the user's tool, is the one the
+    /// window keeps, also where it lies within a step of the size that Qt asked for last.
+    void keepsASizeAskedFromOutside()
+    {
+        QFETCH(QSize, size);
+        YvDialog dialog;
+        dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
+        dialog.resize(650, 400);
+        dialog.move(200, 200);
+        dialog.Show(nullptr);
+        QTRY_VERIFY(dialog.windowHandle()->isExposed());
+        QVERIFY(SettledByTheManager(dialog, {300, 300}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), InServerPixels({650, 400}, dialog.devicePixelRatioF()));
+
+        Xdotool({"windowsize", QString::number(dialog.winId()), QString::number(size.width()),
+                 QString::number(size.height())});
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), size);
+        QVERIFY(SettledByTheManager(dialog, {303, 300}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), size);
+
+        // Qt's own requests are still kept exact afterwards.
+        dialog.resize(651, 403);
+        const QSize asked = InServerPixels({651, 403}, dialog.devicePixelRatioF());
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), asked);
+        QVERIFY(SettledByTheManager(dialog, {300, 300}));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), asked);
     }
 };
 

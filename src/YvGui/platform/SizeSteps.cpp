@@ -13,9 +13,19 @@ namespace {
 
 using SizeHints = SizeStepNotices::SizeHints;
 
-/// The fields of WM_SIZE_HINTS that are read here, and the flag that says that the steps are set.
-enum SizeHintField { kFlags = 0, kWidthStep = 9, kHeightStep = 10 };
+/// The fields of WM_SIZE_HINTS that are read here, and the flags that say which are set.
+enum SizeHintField {
+    kFlags = 0,
+    kMinWidth = 5,
+    kMinHeight = 6,
+    kWidthStep = 9,
+    kHeightStep = 10,
+    kBaseWidth = 15,
+    kBaseHeight = 16
+};
+constexpr uint32_t kMinSize = 1 << 4;
 constexpr uint32_t kSteps = 1 << 6;
+constexpr uint32_t kBaseSize = 1 << 8;
 
 /// The number of times that a manager may have rounded one size that Qt asked for: once from each of
 /// the two base sizes that Qt's hints give a window.
@@ -43,6 +53,20 @@ QSize Steps(const SizeHints& hints)
     if (!(hints[kFlags] & kSteps) || (hints[kWidthStep] <= 1 && hints[kHeightStep] <= 1))
         return {};
     return {int(std::max<uint32_t>(hints[kWidthStep], 1)), int(std::max<uint32_t>(hints[kHeightStep], 1))};
+}
+
+/// Whether \a size is one of those that \a hints offer in \a step: the base size, or else the least
+/// one, and whole steps beyond it, where a manager that keeps to the steps leaves it as it is.
+bool OnSteps(const QSize& size, const SizeHints& hints, const QSize& step)
+{
+    const auto field = [&hints](SizeHintField field) { return int(int32_t(hints[field])); };
+    QSize base;
+    if (hints[kFlags] & kBaseSize)
+        base = {field(kBaseWidth), field(kBaseHeight)};
+    else if (hints[kFlags] & kMinSize)
+        base = {field(kMinWidth), field(kMinHeight)};
+    const QSize beyond = size - base;
+    return beyond.width() % step.width() == 0 && beyond.height() % step.height() == 0;
 }
 
 void WriteHints(xcb_connection_t* x, xcb_window_t window, const SizeHints& hints)
@@ -95,9 +119,13 @@ void SizeStepNotices::Read(quintptr window, const QSize& asked, const QSize& wan
         hints[kWidthStep] = hints[kHeightStep] = 1;
         WriteHints(x, notice->window, hints);
         m_written = hints;
-        // The manager may have rounded the size already, with the steps that it read first. A size that
-        // it has not yet answered with is no answer, so nothing else is decided here.
-        AskAgain(window, ServerSize(x, notice->window));
+        // The manager may have rounded the size already, with the steps that it read first. Where the
+        // window has what Qt asks for, and the steps hold it, there is nothing that it could round.
+        const QSize given = ServerSize(x, notice->window);
+        if (given == asked && asked == wanted && OnSteps(given, hints, step))
+            m_request.reset();
+        else
+            AskAgain(window, given);
         break;
     }
     case XCB_CONFIGURE_NOTIFY: {
@@ -105,11 +133,12 @@ void SizeStepNotices::Read(quintptr window, const QSize& asked, const QSize& wan
         if (notice->window != window || !m_request)
             return;
         const QSize given(notice->width, notice->height);
-        // Given what it wanted, the request is answered; another size that is no answer to it, which
-        // the server has given the window, was asked for by another client, the user or the manager.
-        const bool real = !(notice->response_type & Xcb::kSentByClient);
-        if (given == m_request->wanted || (!AskAgain(window, given) && real))
+        // Another size, far from the one asked for, may still come before the answer: the manager may
+        // first round the size that the window had to the new hints.
+        if (given == m_request->wanted)
             m_request.reset();
+        else
+            AskAgain(window, given);
         break;
     }
     default:
