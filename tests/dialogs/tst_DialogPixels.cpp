@@ -8,12 +8,16 @@
 #include <YvGui/dialogs/dialog/YvDialog.h>
 #include <YvGui/dialogs/status/YvEmptyPage.h>
 
+#include <QElapsedTimer>
 #include <QScreen>
 
 using namespace Test;
 using namespace YVGUI;
 
 namespace {
+
+/// How long a host may work, in milliseconds, after it has shown a dialog.
+constexpr int kHostsWork = 2000;
 
 /// \a size of Qt's pixels in the X server's, rounded as Qt rounds it.
 QSize InServerPixels(const QSize& size, qreal ratio)
@@ -25,7 +29,8 @@ QSize InServerPixels(const QSize& size, qreal ratio)
 QSize ServerScreenSize()
 {
     xcb_connection_t* x = Server();
-    const auto geometry = Xcb::TakeReply(xcb_get_geometry_reply(x, xcb_get_geometry(x, QX11Info::appRootWindow()), nullptr));
+    const auto geometry =
+        Xcb::TakeReply(xcb_get_geometry_reply(x, xcb_get_geometry(x, QX11Info::appRootWindow()), nullptr));
     return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
@@ -39,7 +44,7 @@ bool SettledByTheManager(YvDialog& dialog, const QPoint& nativePlace)
     return QTest::qWaitFor([&] { return MovedTo(dialog, FromServerPixels(nativePlace)); });
 }
 
-/// A resizable dialog with content whose least size the layout sets as the dialog shows, as hosts make them.
+/// A resizable dialog with content, as hosts make them.
 void FillAsAHost(YvDialog& dialog)
 {
     dialog.SetTitle("Playback: North gate");
@@ -94,21 +99,38 @@ private slots:
         dialog.close();
     }
 
-    /// A dialog with a host's content opens at the size that Qt asks for, and keeps it when it is moved.
+    /// A dialog with a host's content, run over the host's window, opens at the size that Qt asks for,
+    /// and keeps it when it is moved.
     void opensAtItsSize()
     {
-        YvDialog dialog(nullptr, YvDialog::CloseButtonHint | YvDialog::MinMaxButtonsHint);
-        FillAsAHost(dialog);
-        dialog.resize(640, 420);
-        dialog.move(320, 156);
-        dialog.Show(nullptr);
-        QTRY_VERIFY(dialog.windowHandle()->isExposed());
-        const QSize wanted = InServerPixels({640, 420}, dialog.devicePixelRatioF());
-        QVERIFY(SettledByTheManager(dialog, {483, 234}));
-        QCOMPARE(ServerSize(*dialog.windowHandle()), wanted);
-        QVERIFY(SettledByTheManager(dialog, {300, 201}));
-        QCOMPARE(ServerSize(*dialog.windowHandle()), wanted);
-        QCOMPARE(dialog.size(), QSize(640, 420));
+        QWidget host;
+        host.resize(800, 500);
+        Show(host);
+        auto* dialog =
+            new YvDialog("Playback", {640, 420}, &host, YvDialog::CloseButtonHint | YvDialog::MinMaxButtonsHint);
+        FillAsAHost(*dialog);
+        // As exec() shows it, centred over the host.
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->move(0, 0);
+        dialog->setAttribute(Qt::WA_Moved, false);
+        dialog->show();
+        // As a host that sets limits once the dialog is up, or a layout that grows as the skin polishes it.
+        dialog->setMinimumSize(300, 260);
+        // The host goes on with its own work before its event loop runs again, while the window manager
+        // takes the window with the hints that Qt wrote, and then moves it as asked.
+        const QPoint moved(303, 201);
+        RealMove(*dialog, moved);
+        QElapsedTimer work;
+        work.start();
+        while (ServerOrigin(*dialog) != moved && work.elapsed() < kHostsWork) {
+        }
+        QTRY_VERIFY(dialog->windowHandle()->isExposed());
+        const QSize wanted = InServerPixels({640, 420}, dialog->devicePixelRatioF());
+        QVERIFY(SettledByTheManager(*dialog, moved + QPoint(3, 0)));
+        QCOMPARE(ServerSize(*dialog->windowHandle()), wanted);
+        QVERIFY(SettledByTheManager(*dialog, {300, 201}));
+        QCOMPARE(ServerSize(*dialog->windowHandle()), wanted);
+        QCOMPARE(dialog->size(), QSize(640, 420));
     }
 
     void keepsASizeAskedFromOutside_data()

@@ -39,18 +39,17 @@ void KeepSizesExact(QWidget* window)
     // A key of its own, since the window may hold another reader; it goes with the window.
     auto* key = new QObject(window);
     // It changes no event, only asks the server again, so it reads the events as the server sent them.
-    NativeEventReaders::Add(key, NativeEventReaders::Stage::Read,
-                            [window, notices = SizeStepNotices()](const QByteArray& eventType, void* message) mutable {
-                                const QWindow* handle = window->windowHandle();
-                                if (handle && handle->handle()) {
-                                    const qreal ratio = handle->devicePixelRatio();
-                                    const QSize asked(qRound(window->width() * ratio),
-                                                      qRound(window->height() * ratio));
-                                    notices.Read(handle->winId(), asked, Wanted(*window, *handle, asked), eventType,
-                                                 message);
-                                }
-                                return false;
-                            });
+    NativeEventReaders::Add(
+        key, NativeEventReaders::Stage::Read,
+        [window, notices = SizeStepNotices()](const QByteArray& eventType, void* message) mutable {
+            const QWindow* handle = window->windowHandle();
+            if (handle && handle->handle()) {
+                const qreal ratio = handle->devicePixelRatio();
+                const QSize asked(qRound(window->width() * ratio), qRound(window->height() * ratio));
+                notices.Read(handle->winId(), asked, Wanted(*window, *handle, asked), eventType, message);
+            }
+            return false;
+        });
 }
 
 } // namespace YVGUI
