@@ -52,15 +52,6 @@ bool HoldsNativeWindow(const QWidget* covered, const QWidget* overlay)
     return false;
 }
 
-/// The native window that Qt has for \a widget now; 0 where it has none. Qt may make a window's
-/// anew in place, such as when a shown window is to stay on top, without telling the widget, whose
-/// internalWinId() then names the old one.
-WId NativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
-    return handle && handle->handle() ? handle->winId() : 0;
-}
-
 /// The hints by which the window manager stacks a window in a layer of its own.
 constexpr Qt::WindowFlags kStacking = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
 
@@ -76,9 +67,9 @@ Qt::WindowFlags StackingOf(const QWidget* covered)
 /// The native window that holds what \a covered shows, in which native windows below it are made.
 WId HolderOf(const QWidget* covered)
 {
-    if (const WId own = NativeWindowOf(covered))
+    if (const WId own = NativeWindowNow(covered))
         return own;
-    return NativeWindowOf(covered->nativeParentWidget());
+    return NativeWindowNow(covered->nativeParentWidget());
 }
 
 /// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
@@ -207,7 +198,7 @@ void YvWaterMarkWidget::WatchServer()
     const bool shown = m_form == Form::Painted || m_form == Form::Letters;
     m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
-    m_followerChildren.Watch(followed ? NativeWindowOf(m_follower) : 0);
+    m_followerChildren.Watch(followed ? NativeWindowNow(m_follower) : 0);
     const bool compositorDecides = covered->isWindow() && m_form != Form::None;
     const bool reading = compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched();
     if (reading == m_reading)
