@@ -167,6 +167,39 @@ private slots:
         QVERIFY(SettledByTheManager(dialog, {300, 300}));
         QCOMPARE(ServerSize(*dialog.windowHandle()), asked);
     }
+
+    /// On a monitor that Qt does not scale, where its hints ask for steps of one, a size asked for from
+    /// outside is kept too, whatever Qt wanted on the scaled monitor before.
+    void keepsASizeAskedFromOutsideOnAnUnscaledMonitor()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const auto unscaled = std::find_if(screens.begin(), screens.end(),
+                                           [](const QScreen* screen) { return screen->devicePixelRatio() == 1; });
+        if (screens.size() < 2 || unscaled == screens.end() || screens.front()->devicePixelRatio() == 1)
+            QSKIP("Needs a scaled first monitor beside an unscaled one");
+        YvDialog dialog;
+        dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
+        dialog.resize(650, 400);
+        dialog.move(200, 200);
+        dialog.Show(nullptr);
+        QTRY_VERIFY(dialog.windowHandle()->isExposed());
+        QVERIFY(SettledByTheManager(dialog, {300, 300}));
+        const QSize scaled = InServerPixels({650, 400}, dialog.devicePixelRatioF());
+        QCOMPARE(ServerSize(*dialog.windowHandle()), scaled);
+
+        const QPoint there = (*unscaled)->geometry().topLeft() + QPoint(100, 100);
+        dialog.move(there);
+        QTRY_COMPARE(dialog.screen(), *unscaled);
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), QSize(650, 400));
+        QVERIFY(SettledByTheManager(dialog, there + QPoint(3, 0)));
+
+        const QSize outside = scaled + QSize(1, 0);
+        Xdotool({"windowsize", QString::number(dialog.winId()), QString::number(outside.width()),
+                 QString::number(outside.height())});
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), outside);
+        QVERIFY(SettledByTheManager(dialog, there));
+        QCOMPARE(ServerSize(*dialog.windowHandle()), outside);
+    }
 };
 
 YVGUI_TEST_MAIN(tst_DialogPixels)
