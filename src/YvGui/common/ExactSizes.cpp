@@ -13,10 +13,11 @@ namespace YVGUI {
 
 namespace {
 
-/// The size of \a window in the server's pixels that \a asked, what Qt asks for it, stands for: no
-/// larger than the area of its screen that it lies within in Qt's coordinates, where it begins. Qt's
-/// coordinates round the screen's size, and the server's pixels of a window that fills them may
-/// reach a pixel past it: 683 of them are 1024.5 of the server's at a scale of 1.5.
+/// The size of \a window in the server's pixels that \a asked, what Qt asks for it, stands for: where
+/// the window lies within its screen's available area, or within the screen, in Qt's coordinates, it
+/// ends within that area in the server's pixels too. Qt's coordinates round the screen's size, and a
+/// window that fills them may reach a pixel past it: 683 of them are 1024.5 of the server's pixels
+/// at a scale of 1.5, of a screen of 1024.
 QSize Wanted(const QWidget& window, const QWindow& handle, const QSize& asked)
 {
     const QScreen* screen = handle.screen();

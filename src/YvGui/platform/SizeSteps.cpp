@@ -147,18 +147,17 @@ void SizeStepNotices::Read(quintptr window, const QSize& asked, const QSize& wan
     xcb_flush(x);
 }
 
-bool SizeStepNotices::AskAgain(quintptr window, const QSize& given)
+void SizeStepNotices::AskAgain(quintptr window, const QSize& given)
 {
     Request& request = *m_request;
     if (given.isEmpty() || given == request.wanted || request.asks == kMostAsks
         || !Answers(given.width(), request.asked.width(), request.wanted.width(), request.step.width())
         || !Answers(given.height(), request.asked.height(), request.wanted.height(), request.step.height()))
-        return false;
+        return;
     ++request.asks;
     const uint32_t size[] = {uint32_t(request.wanted.width()), uint32_t(request.wanted.height())};
     xcb_configure_window(QX11Info::connection(), xcb_window_t(window),
                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    return true;
 }
 
 } // namespace YVGUI

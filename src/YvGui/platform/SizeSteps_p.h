@@ -25,7 +25,9 @@ namespace YVGUI {
 /// by less than a step each time.
 ///
 /// Only what answers Qt's own request is asked again: a size that another client or the user asks the
-/// manager for is kept, even where it lies within a step of the last size that Qt wanted.
+/// manager for is kept, even where it lies within a step of the last size that Qt wanted. A request is
+/// answered once the window has the size wanted, and gives way to Qt's next one; hints that Qt writes
+/// without a new size, and that a manager keeping to their steps would leave as they are, ask nothing.
 class SizeStepNotices
 {
 public:
@@ -51,8 +53,8 @@ private:
         int asks = 0;
     };
 
-    /// Asks again for the size wanted where \a given answers the request; true if it did.
-    bool AskAgain(quintptr window, const QSize& given);
+    /// Asks again for the size wanted where \a given answers the request.
+    void AskAgain(quintptr window, const QSize& given);
 
     std::optional<Request> m_request;
     /// The hints as this reader last wrote them, with steps of one.
