@@ -344,6 +344,8 @@ private slots:
         if (Composited())
             QSKIP("A translucent window is not cut");
         QFETCH(bool, dialog);
+        if (dialog && StyleType() == GuiStyleKpDustyBlue)
+            QSKIP("The Kp skin's dialog is square, and not cut");
         std::unique_ptr<QWidget> window;
         if (dialog) {
             window = std::make_unique<YvDialog>();
