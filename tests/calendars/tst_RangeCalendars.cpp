@@ -108,6 +108,17 @@ QDate PinTodayAfterRepeatedHours()
     });
 }
 
+/// What \a read gives, as InstantText() writes it, if it gives the same three times over.
+QString ReadThrice(const std::function<QDateTime()>& read)
+{
+    const QString first = InstantText(read());
+    for (int again = 0; again < 2; ++again) {
+        if (const QString next = InstantText(read()); next != first)
+            return first + ", then " + next;
+    }
+    return first;
+}
+
 /// The local reading of \a time on \a date, by a clock \a offset seconds ahead of UTC, as InstantText() has it.
 QString ReadingText(QDate date, QTime time, int offset)
 {
@@ -485,14 +496,116 @@ private slots:
         };
         QCOMPARE(InstantText(end), LocalText(qMin(instant(dayEnd), instant(dayStart) + kDayMs)));
 
-        // Qt's edit keeps a local reading of the bounds it is given.
+        // Qt's edit keeps only a local reading of what it is given; the library's hands out the instants.
         YvDateTimeEdit edit;
         edit.SetStartCalendar(false);
         edit.SetRestrcitDateRange(1);
         edit.OnStartDateTimeChanged(today);
-        QCOMPARE(edit.dateTime().toString(Qt::ISODate), today.toString(Qt::ISODate) + "T23:59:59");
+        QCOMPARE(ReadThrice([&] { return edit.dateTime(); }), dayEnd);
+        QCOMPARE(ReadThrice([&] { return edit.maximumDateTime(); }), dayEnd);
         QCOMPARE(edit.maximumDateTime().time(), QTime(23, 59, 59, 999));
-        QCOMPARE(edit.minimumDateTime().time(), QTime(0, 0));
+        QCOMPARE(ReadThrice([&] { return edit.minimumDateTime(); }), dayStart);
+    }
+
+    // The last hour of a date comes twice where the clock goes back at midnight, as the rows' clocks did on the
+    // following night; Casey's went back three hours at 02:00, so that a date's midnight came twice as well.
+    void AnEndFieldRunsToTheLastInstantOfItsDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("Qostanay") << QByteArray("Asia/Qostanay") << QDate(2024, 2, 29) << 7
+                                  << "2024-02-29T23:59:59+05:00"
+                                  << "2024-02-29T00:00:00+06:00"
+                                  << "2024-03-06T23:59:59+05:00";
+        QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo") << QDate(2019, 2, 16) << 1
+                                   << "2019-02-16T23:59:59-03:00"
+                                   << "2019-02-16T00:00:00-02:00"
+                                   << "2019-02-16T23:59:59-03:00";
+        QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2023, 4, 1) << 1
+                                  << "2023-04-01T23:59:59-04:00"
+                                  << "2023-04-01T00:00:00-03:00"
+                                  << "2023-04-01T23:59:59-04:00";
+        QTest::newRow("Asuncion") << QByteArray("America/Asuncion") << QDate(2023, 3, 25) << 2
+                                  << "2023-03-25T23:59:59-04:00"
+                                  << "2023-03-25T00:00:00-03:00"
+                                  << "2023-03-26T23:59:59-04:00";
+        QTest::newRow("Tehran") << QByteArray("Asia/Tehran") << QDate(2022, 9, 21) << 1 << "2022-09-21T23:59:59+03:30"
+                                << "2022-09-21T00:00:00+04:30"
+                                << "2022-09-21T23:59:59+03:30";
+        QTest::newRow("Casey, before its midnight twice")
+            << QByteArray("Antarctica/Casey") << QDate(2010, 3, 4) << 1 << "2010-03-04T23:59:59+08:00"
+            << "2010-03-04T00:00:00+11:00"
+            << "2010-03-04T23:59:59+08:00";
+        QTest::newRow("Casey, from its midnight twice")
+            << QByteArray("Antarctica/Casey") << QDate(2010, 3, 5) << 7 << "2010-03-05T23:59:59+08:00"
+            << "2010-03-05T00:00:00+11:00"
+            << "2010-03-11T23:59:59+08:00";
+    }
+
+    void AnEndFieldRunsToTheLastInstantOfItsDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, start);
+        QFETCH(int, days);
+        SetTimeZone(zone);
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        YvDateTimeEdit end;
+        end.SetStartCalendar(false);
+        end.SetRestrcitDateRange(days);
+        end.show();
+        end.OnStartDateTimeChanged(start);
+        QCOMPARE(end.text(), start.toString("yyyy-MM-dd") + " 23:59:59");
+        QTEST(ReadThrice([&] { return end.dateTime(); }), "value");
+        QTEST(ReadThrice([&] { return end.property("dateTime").toDateTime(); }), "value");
+        QTEST(ReadThrice([&] { return end.minimumDateTime(); }), "minimum");
+        QTEST(ReadThrice([&] { return end.maximumDateTime(); }), "maximum");
+    }
+
+    // Qostanay's clock went back from midnight to 23:00 on 2024-02-29, so that the readings of that hour came twice.
+    void AFieldStandsForTheInstantItWasGivenUntilItsReadingChanges()
+    {
+        SetTimeZone("Asia/Qostanay");
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        const QDate day(2024, 2, 29);
+        const QString first = "2024-02-29T23:30:00+06:00";
+        const QString second = "2024-02-29T23:30:00+05:00";
+        const auto given = [](const QString& text) { return QDateTime::fromString(text, Qt::ISODate); };
+
+        for (const bool isStart : {true, false}) {
+            const QString shown = isStart ? first : second;
+            const QString other = isStart ? second : first;
+            YvDateTimeEdit edit;
+            edit.SetStartCalendar(isStart);
+            edit.setDateTime(given(other));
+            QCOMPARE(edit.text(), "2024-02-29 23:30:00");
+            QCOMPARE(ReadThrice([&] { return edit.dateTime(); }), other);
+            // A table cell gives and takes its value through the user property.
+            edit.setProperty("dateTime", given(shown));
+            QCOMPARE(ReadThrice([&] { return edit.property("dateTime").toDateTime(); }), shown);
+            edit.SetCurTime(given(other));
+            QCOMPARE(ReadThrice([&] { return edit.dateTime(); }), other);
+
+            // A reading that the user set stands for its first instance in a start field, its last in an end field.
+            edit.setCurrentSection(QDateTimeEdit::MinuteSection);
+            edit.stepBy(1);
+            edit.stepBy(-1);
+            QCOMPARE(ReadThrice([&] { return edit.dateTime(); }), shown);
+            edit.setDateTime(given(other));
+            edit.OnHourChanged(23);
+            QCOMPARE(ReadThrice([&] { return edit.dateTime(); }), shown.left(14) + "00" + shown.mid(16));
+
+            QSignalSpy shortcuts(&edit, &YvDateTimeEdit::SignalTimeShortcutBtnClicked);
+            edit.OnTimeShortcutBtnClicked(23);
+            QCOMPARE(ReadThrice([&] { return shortcuts.at(0).at(0).toDateTime(); }),
+                     shown.left(14) + "00" + shown.mid(16));
+            edit.OnStartDateTimeChanged(day);
+            QCOMPARE(ReadThrice([&] { return edit.dateTime(); }),
+                     isStart ? "2024-02-29T23:59:59+06:00" : "2024-02-29T23:59:59+05:00");
+        }
     }
 
     // The clock went back an hour half an hour ago, so that it showed the time of now an hour before as well.
@@ -509,6 +622,40 @@ private slots:
         section.GetEditDateTime(value);
         const QString text = InstantText(value);
         QVERIFY2(text == LocalText(clicked) || text == LocalText(clicked + 1000), qPrintable(text));
+    }
+
+    // The end half's "Now" puts the end before a start of tomorrow, and the end takes the start's date as the pop-up
+    // closes. There the clock goes back an hour half an hour after the time of now, so that the end's reading comes
+    // twice: the end is the last instant of it, after the start, which is the first of its own.
+    void AnEndBeforeTheStartTakesItsLastInstantOnTheStartsDate()
+    {
+        int noon = 0;
+        QTime back;
+        const QDate today = PinTodayWithClocksBack(
+            [&](QDate date) {
+                back = QDateTime::currentDateTimeUtc().addSecs(noon).time().addSecs(kHour / 2);
+                return QList<ClockBack>{{date.addDays(1), back, 1}};
+            },
+            &noon);
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        const QDate tomorrow = today.addDays(1);
+        const QTime startTime = back.addSecs(-kHour * 5 / 6);
+
+        YvDateTimeCalendar button;
+        button.SetPreciseHourEnable(true);
+        button.SetSelDate({tomorrow, startTime}, {tomorrow, back.addSecs(kHour)});
+        Show(button);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        Child<QAbstractButton>(EndHalf(button), "btnNow")->click();
+        QDateTime start, end;
+        button.DateTimeRange(start, end);
+        QCOMPARE(end.date(), today);
+        const QTime endTime = end.time();
+        ClickOk(button);
+
+        button.DateTimeRange(start, end);
+        QCOMPARE(ReadThrice([&] { return start; }), ReadingText(tomorrow, startTime, noon));
+        QCOMPARE(ReadThrice([&] { return end; }), ReadingText(tomorrow, endTime, noon - kHour));
     }
 
     void ShortcutBarDropsUnconfirmedChanges()

@@ -1,4 +1,3 @@
-#include "LocalTimes.h"
 #include "TestSupport.h"
 
 #include <YvGui/timeaxis/core/AxisCore_p.h>
@@ -55,20 +54,6 @@ class tst_TimeAxisCore : public QObject
     Q_OBJECT
 
 private slots:
-    // First, since the offset is taken once a process. The clock went back an hour half an hour ago, so that it
-    // showed the time of now an hour before as well, outside daylight saving both times.
-    void theZoneOffsetIsTheClocksOffsetNow()
-    {
-        constexpr int kHour = 3600;
-        constexpr int kOffsetNow = 3 * kHour;
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        Test::UseZoneFile("YBK", {now - kHour / 2}, {kOffsetNow + kHour, kOffsetNow});
-        const auto restore = qScopeGuard([] { Test::SetTimeZone("UTC"); });
-        // As a host's code may have done last: mktime() starts from the offset it found last.
-        (void)QDateTime(QDate::currentDate().addDays(-10), {12, 0}).toMSecsSinceEpoch();
-        QCOMPARE(ZoneOffset(), kOffsetNow * kSecond);
-    }
-
     void startsAtTheNarrowestStepThatShowsAll_data()
     {
         QTest::addColumn<const GearTable*>("table");

@@ -5,6 +5,7 @@
 #include <YvGui/views/combos/YvComboBox.h>
 #include <YvGui/views/tables/YvTableViewItemDelegate.h>
 
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 
 using namespace YVGUI;
@@ -133,6 +134,26 @@ private slots:
         t.Leave();
         QCOMPARE(t.Data(Roles::DateTimeValueRole), start.addDays(1));
         QCOMPARE(t.Data(Qt::DisplayRole), "15.03.2025 08:00");
+    }
+
+    // Qostanay's clock went back from midnight to 23:00 on 2024-02-29: a cell that held the second 23:30 of that
+    // date, edited and left unchanged, keeps it, however often and after whatever other local times it is read.
+    void aCellKeepsTheInstantThatTheClockShowedTwice()
+    {
+        SetTimeZone("Asia/Qostanay");
+        const auto restore = qScopeGuard([] { SetTimeZone("UTC"); });
+        const QDateTime second = QDateTime::fromString("2024-02-29T23:30:00+05:00", Qt::ISODate);
+        EditedTable t;
+        t.Set(0, 1, Roles::DateTimeValueRole, second);
+        t.Set(0, 1, Roles::DateTimeFormatRole, "yyyy-MM-dd hh:mm");
+        t.Open<YvDateTimeEdit>("table_datetimeedit");
+        t.Leave();
+        QCOMPARE(t.Data(Qt::DisplayRole), "2024-02-29 23:30");
+        const QDateTime stored = t.Data(Roles::DateTimeValueRole).toDateTime();
+        for (const int days : {-3, 0, 3}) {
+            (void)QDateTime(QDate(2024, 2, 29).addDays(days), {12, 0}).toMSecsSinceEpoch();
+            QCOMPARE(stored.toMSecsSinceEpoch(), second.toMSecsSinceEpoch());
+        }
     }
 
     void rolesMayChangeUnderAnOpenEditor()

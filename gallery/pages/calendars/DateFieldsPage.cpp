@@ -79,8 +79,9 @@ void AddDateTimeEdits(Page& page)
 
     YvDateTimeEdit* expiry = MakeDateTimeEdit(page);
     expiry->setErrorState(true);
-    QObject::connect(expiry, &QDateTimeEdit::dateTimeChanged, &page, [&page, expiry](const QDateTime& value) {
-        expiry->showErrorHint(&page, value < QDateTime::currentDateTime(), "The lock must end in the future.");
+    QObject::connect(expiry, &QDateTimeEdit::dateTimeChanged, &page, [&page, expiry] {
+        expiry->showErrorHint(&page, expiry->dateTime() < QDateTime::currentDateTime(),
+                              "The lock must end in the future.");
     });
     auto* readOnly = MakeField<YvDateTimeEdit>(page);
     readOnly->setReadOnly(true);

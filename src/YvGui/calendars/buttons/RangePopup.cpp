@@ -4,6 +4,7 @@
 #include <YvGui/calendars/panels/YvCalendarEx.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/theme/services/DateTime.h>
+#include <YvGui/theme/services/LocalDays_p.h>
 
 namespace YVGUI {
 
@@ -25,7 +26,7 @@ QueryRange FinalRange(const YvCalendarEx& popup)
 {
     QueryRange range = SelectedRange(popup);
     if (range.end < range.start)
-        range.end = LocalDateTime(range.start.date(), range.end.time());
+        range.end = InstantShowing(LocalDateTime(range.start.date(), range.end.time()), Reading::Last);
     return range;
 }
 

@@ -13,7 +13,8 @@ void OpenRangePopup(YvCalendarEx& popup, const QWidget* field);
 
 /// The range that is selected in \a popup.
 QueryRange SelectedRange(const YvCalendarEx& popup);
-/// The same for a pop-up that closes: an end before the start takes the start's date.
+/// The same for a pop-up that closes: an end before the start takes the start's date, as the last instant of its
+/// reading there.
 QueryRange FinalRange(const YvCalendarEx& popup);
 
 /// Both ends of \a range in \a format, with \a separator between them.

@@ -6,6 +6,7 @@
 #include <YvGui/calendars/panels/YvTimeCalendar.h>
 #include <YvGui/common/DropDownPlacement_p.h>
 #include <YvGui/common/Polish_p.h>
+#include <YvGui/common/SelectionInView_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/TranslucentWindow_p.h>
 #include <YvGui/controls/tips/ErrorHint_p.h>
@@ -43,6 +44,11 @@ YvTimeCalendar* MakePopup(QWidget* field)
     return popup;
 }
 
+bool SameReading(const QDateTime& one, const QDateTime& other)
+{
+    return one.date() == other.date() && one.time() == other.time();
+}
+
 } // namespace
 
 class YvDateTimeEditPrivate
@@ -61,6 +67,8 @@ public:
     int m_dayLimit = 0;
     QDate m_shownMonth = QDate::currentDate();
     bool m_textEditable = false;
+    /// The instant that the host gave, as long as the field shows its reading.
+    std::optional<qint64> m_given;
 };
 
 YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
@@ -69,15 +77,20 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
 {
     setDisplayFormat(YvStyleConfigMgr::Instance().GetTimeFormat());
     setDateRange({kFirstCalendarYear, 1, 1}, LastCalendarDay());
-    setDateTime(FirstInstantOf(QDate::currentDate()));
+    ShowReading(FirstInstantOf(QDate::currentDate()));
     setButtonSymbols(NoButtons);
     TrackTabFocus(this, OnPress::KeepLook);
+    KeepSelectionInView(this, lineEdit());
 
     YvTimeCalendar* popup = m_d->m_popup;
     connect(popup, &YvTimeCalendar::SgnDateTimeChanged, this, &YvDateTimeEdit::OnUpdateTime);
     connect(popup, &YvTimeCalendar::SgnCalendarHide, this, &YvDateTimeEdit::OnCalendarHide);
     connect(popup, &YvTimeCalendar::SignalTimeShortcutBtnClicked, this, &YvDateTimeEdit::OnTimeShortcutBtnClicked);
     connect(popup, &YvTimeCalendar::sgnHourChanged, this, &YvDateTimeEdit::OnHourChanged);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& reading) {
+        if (m_d->m_given && !SameReading(reading, InstantAt(*m_d->m_given)))
+            m_d->m_given.reset();
+    });
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &YvDateTimeEdit::OnDateTimeChanged);
     popup->installEventFilter(this);
     lineEdit()->installEventFilter(this);
@@ -86,6 +99,34 @@ YvDateTimeEdit::YvDateTimeEdit(QWidget* parent)
 YvDateTimeEdit::~YvDateTimeEdit()
 {
     m_d->m_popup->disconnect(this);
+}
+
+QDateTime YvDateTimeEdit::dateTime() const
+{
+    return m_d->m_given ? InstantAt(*m_d->m_given) : InstantShown(QDateTimeEdit::dateTime());
+}
+
+QDateTime YvDateTimeEdit::minimumDateTime() const
+{
+    return InstantShowing(QDateTimeEdit::minimumDateTime(), Reading::First);
+}
+
+QDateTime YvDateTimeEdit::maximumDateTime() const
+{
+    return InstantShowing(QDateTimeEdit::maximumDateTime(), Reading::Last);
+}
+
+void YvDateTimeEdit::setDateTime(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid())
+        return;
+    // Read once: a local date-time of a reading that the clock shows twice may be read as either instant.
+    const QDateTime given = InstantAt(dateTime.toMSecsSinceEpoch());
+    const QPointer alive(this);
+    ShowReading(given);
+    // Outside the field's range, the field shows another reading.
+    if (alive && SameReading(QDateTimeEdit::dateTime(), given))
+        m_d->m_given = given.toMSecsSinceEpoch();
 }
 
 void YvDateTimeEdit::SetCurTime(const QDateTime& dateTime)
@@ -222,17 +263,17 @@ void YvDateTimeEdit::OnStartDateTimeChanged(QDate start)
     if (m_d->m_dayLimit > 0)
         LimitToRange();
     if (alive)
-        setDateTime(LastSecondOf(start));
+        ShowReading(LastSecondOf(start));
 }
 
 void YvDateTimeEdit::OnTimeShortcutBtnClicked(int iHour)
 {
-    emit SignalTimeShortcutBtnClicked(LocalDateTime(date(), {iHour, 0}));
+    emit SignalTimeShortcutBtnClicked(InstantShown(LocalDateTime(date(), {iHour, 0})));
 }
 
 void YvDateTimeEdit::OnHourChanged(int iHour)
 {
-    setDateTime(LocalDateTime(date(), {iHour, 0}));
+    ShowReading(LocalDateTime(date(), {iHour, 0}));
 }
 
 void YvDateTimeEdit::OnDateTimeChanged(QDateTime dt)
@@ -285,7 +326,7 @@ void YvDateTimeEdit::OnUpdateTime()
         ClearHasRecord();
 
     const QPointer alive(this);
-    setDateTime(pick);
+    ShowReading(pick);
     if (alive && newMonth)
         emit SgnYearMonthChanged(day.year(), day.month());
     if (alive)
@@ -332,6 +373,17 @@ void YvDateTimeEdit::LimitToRange()
     const std::optional<qint64> to = LastSecondUpTo(last);
     if (from && to)
         setDateTimeRange(InstantAt(*from), InstantAt(*to + kLastMillisecond));
+}
+
+void YvDateTimeEdit::ShowReading(const QDateTime& dateTime)
+{
+    m_d->m_given.reset();
+    QDateTimeEdit::setDateTime(dateTime);
+}
+
+QDateTime YvDateTimeEdit::InstantShown(const QDateTime& reading) const
+{
+    return InstantShowing(reading, m_d->m_isStart ? Reading::First : Reading::Last);
 }
 
 } // namespace YVGUI

@@ -21,10 +21,19 @@ class YvTimeCalendar;
 /// end->SetRestrcitDateRange(7);
 /// connect(start, &YvDateTimeEdit::SgnStartDateChanged, end, &YvDateTimeEdit::OnStartDateTimeChanged);
 /// \endcode
+///
+/// The field shows a local reading, and hands out the instant that it stands for, with its offset from UTC
+/// fixed: where the clock shows a reading twice, as when it goes back, a start field stands for the first
+/// instance, an end field for the last, and a value that the host set for the instant it gave, until the
+/// reading changes. QDateTimeEdit keeps only the reading: read dateTime() and the limits through this class
+/// (or the "dateTime" property), not through QDateTimeEdit, and take dateTimeChanged() as news of a new reading.
 class YVGUI_EXPORT YvDateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool error READ errorState WRITE setErrorState)
+    Q_PROPERTY(QDateTime dateTime READ dateTime WRITE setDateTime USER true)
+    Q_PROPERTY(QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime RESET clearMinimumDateTime)
+    Q_PROPERTY(QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime RESET clearMaximumDateTime)
 
 public:
     /// The side of the field on which the error bubble stands.
@@ -33,6 +42,13 @@ public:
     /// Shows today at 00:00:00, in the theme's time format.
     explicit YvDateTimeEdit(QWidget* parent = nullptr);
     ~YvDateTimeEdit() override;
+
+    /// The instant that the field stands for.
+    QDateTime dateTime() const;
+    /// The first instant of the earliest reading that the field takes.
+    QDateTime minimumDateTime() const;
+    /// The last instant of the latest reading that the field takes.
+    QDateTime maximumDateTime() const;
 
     /// Sets the value, moved past the gap if the clock skips it, and emits SgnStartDateChanged().
     /// A null \a dateTime leaves the value as it is.
@@ -94,6 +110,8 @@ signals:
     void SignalTimeShortcutBtnClicked(QDateTime dateTime);
 
 public slots:
+    /// Shows the local reading of \a dateTime, and stands for its instant until the reading changes.
+    void setDateTime(const QDateTime& dateTime);
     /// The range now starts on \a start. The value becomes the last second of that day.
     void OnStartDateTimeChanged(QDate start);
     void OnTimeShortcutBtnClicked(int iHour);
@@ -116,6 +134,8 @@ private:
     void ShowCalendar();
     bool OpensOnPress() const;
     void LimitToRange();
+    void ShowReading(const QDateTime& dateTime);
+    QDateTime InstantShown(const QDateTime& reading) const;
 
     const std::unique_ptr<class YvDateTimeEditPrivate> m_d;
 };

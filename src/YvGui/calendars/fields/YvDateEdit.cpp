@@ -1,6 +1,7 @@
 #include <YvGui/calendars/fields/YvDateEdit.h>
 
 #include <YvGui/calendars/fields/FieldLook_p.h>
+#include <YvGui/common/SelectionInView_p.h>
 
 namespace YVGUI {
 
@@ -8,6 +9,7 @@ YvDateEdit::YvDateEdit(QWidget* parent)
     : QDateEdit(parent)
 {
     setButtonSymbols(NoButtons);
+    KeepSelectionInView(this, lineEdit());
 }
 
 void YvDateEdit::setEnabled(bool enabled)

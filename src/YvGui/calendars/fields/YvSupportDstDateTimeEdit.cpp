@@ -2,6 +2,7 @@
 
 #include <YvGui/calendars/fields/FieldLook_p.h>
 #include <YvGui/calendars/fields/TimeHint_p.h>
+#include <YvGui/common/SelectionInView_p.h>
 #include <YvGui/platform/LocalClock_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/DateTime.h>
@@ -47,6 +48,7 @@ YvSupportDstDateTimeEdit::YvSupportDstDateTimeEdit(QWidget* parent)
     , m_d(std::make_unique<YvSupportDstDateTimeEditPrivate>(this, lineEdit()))
 {
     setButtonSymbols(NoButtons);
+    KeepSelectionInView(this, lineEdit());
     setDisplayFormat(YvStyleConfigMgr::Instance().GetTimeFormat());
     connect(m_d->m_timer, &QTimer::timeout, this, &YvSupportDstDateTimeEdit::OnDstTimer);
     connect(lineEdit(), &QLineEdit::textChanged, this, &YvSupportDstDateTimeEdit::LineEditTextChanged);

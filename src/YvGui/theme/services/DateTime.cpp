@@ -30,20 +30,6 @@ qint64 InstantOf(const QDateTime& dateTime)
     return seconds - LocalClockAt(seconds - kSecondsPerDay).value_or(LocalClock()).utcOffset;
 }
 
-/// The first instant at which the clock showed what it shows at \a seconds. Not every zone goes back
-/// by a whole hour.
-qint64 FirstReading(qint64 seconds)
-{
-    const auto now = LocalClockAt(seconds);
-    const auto dayBefore = LocalClockAt(seconds - kSecondsPerDay);
-    if (!now || !dayBefore || dayBefore->utcOffset <= now->utcOffset)
-        return seconds;
-
-    const qint64 candidate = seconds - (dayBefore->utcOffset - now->utcOffset);
-    const auto then = LocalClockAt(candidate);
-    return then && then->utcOffset == dayBefore->utcOffset ? candidate : seconds;
-}
-
 } // namespace
 
 QString DateLocaleConvert(const QDate& date, const QString& format)
@@ -72,10 +58,11 @@ QDateTime CTimeConvert::UpdateTime(const QDateTime& dateTime, bool earlier)
     constexpr qint64 kMsPerSecond = 1000;
     if (!earlier && dateTime.isValid())
         return dateTime;
-    const qint64 seconds = InstantOf(dateTime);
     // The instant itself: a local date-time of a reading that the clock shows twice may be read as either.
-    const qint64 wanted = earlier ? FirstReading(seconds) : seconds;
-    return InstantAt(wanted * kMsPerSecond);
+    const QDateTime moved = InstantAt(InstantOf(dateTime) * kMsPerSecond);
+    if (!earlier)
+        return moved;
+    return InstantShowing(moved, Reading::First);
 }
 
 } // namespace YVGUI

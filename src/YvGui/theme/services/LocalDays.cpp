@@ -120,6 +120,33 @@ std::optional<qint64> LastSecondUpTo(QDate date)
     return nextMidnight - kDay;
 }
 
+std::optional<qint64> InstantShowing(QDate date, QTime time, Reading which)
+{
+    if (!InReach(date) || !time.isValid())
+        return std::nullopt;
+    // Within each setting the clock shows the reading at most once, where the reading less the offset falls.
+    const qint64 reading = MidnightByUtc(date) + time.msecsSinceStartOfDay();
+    const qint64 to = reading + kDay;
+    const std::vector<Setting> settings = Settings(reading - kDay, to);
+    std::optional<qint64> found;
+    for (size_t each = 0; each < settings.size(); ++each) {
+        const qint64 until = each + 1 < settings.size() ? settings[each + 1].from : to;
+        const qint64 instant = reading - settings[each].offset;
+        if (instant < settings[each].from || instant >= until || LocalDateAt(instant).isNull())
+            continue;
+        if (which == Reading::First)
+            return instant;
+        found = instant;
+    }
+    return found;
+}
+
+QDateTime InstantShowing(const QDateTime& dateTime, Reading which)
+{
+    const std::optional<qint64> instant = InstantShowing(dateTime.date(), dateTime.time(), which);
+    return instant ? InstantAt(*instant) : dateTime;
+}
+
 QDateTime InstantAt(qint64 time)
 {
     if (LocalDateAt(time).isNull())

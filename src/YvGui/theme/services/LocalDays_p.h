@@ -34,6 +34,17 @@ std::optional<qint64> FirstInstantFrom(QDate date);
 /// the clock skips it. Nothing for a null date or one out of reach.
 std::optional<qint64> LastSecondUpTo(QDate date);
 
+/// Which instant of a reading that the clock shows more than once.
+enum class Reading { First, Last };
+
+/// The first or the last instant at which the local clock shows \a time on \a date. Nothing if the clock skips
+/// that reading, or out of the years of local dates.
+std::optional<qint64> InstantShowing(QDate date, QTime time, Reading which);
+
+/// The same for the reading of \a dateTime, whatever its time spec, as InstantAt() gives it; \a dateTime itself
+/// if the clock skips that reading.
+QDateTime InstantShowing(const QDateTime& dateTime, Reading which);
+
 /// \a time, in milliseconds since the epoch, as a date-time with the local clock's offset at that instant fixed
 /// in it: it shows the local reading, and stands for that instant however often it is read. A local QDateTime
 /// keeps only the reading, and Qt 5 goes back from it through mktime() at every read, which may take either

@@ -90,7 +90,7 @@ CellValues EditedValues(const QComboBox& box)
     return values;
 }
 
-CellValues EditedValues(const QDateTimeEdit& edit)
+CellValues EditedValues(const YvDateTimeEdit& edit)
 {
     return {{Roles::DateTimeValueRole, edit.dateTime()},
             {Qt::EditRole, edit.dateTime().toString(edit.displayFormat())}};

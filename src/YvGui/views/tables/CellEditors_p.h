@@ -4,11 +4,12 @@
 #include <QVector>
 
 class QComboBox;
-class QDateTimeEdit;
 class QWidget;
 
 // The three editors of a table cell: how each is made from the cell's roles, and what it stores.
 namespace YVGUI {
+
+class YvDateTimeEdit;
 
 QWidget* MakeComboEditor(QWidget* parent, const QModelIndex& cell, const QSize& size);
 QWidget* MakeDateTimeEditor(QWidget* parent, const QModelIndex& cell);
@@ -21,7 +22,8 @@ int EntryOfCell(const QComboBox& box, const QModelIndex& cell);
 using CellValues = QVector<QPair<int, QVariant>>;
 
 CellValues EditedValues(const QComboBox& box);
-CellValues EditedValues(const QDateTimeEdit& edit);
+/// The instant that \a edit stands for, and its reading in the cell's format.
+CellValues EditedValues(const YvDateTimeEdit& edit);
 
 /// Stops if a write makes the cell leave \a model.
 void WriteCell(QAbstractItemModel* model, const QPersistentModelIndex& cell, const CellValues& values);
