@@ -44,6 +44,24 @@ bool SettledByTheManager(YvDialog& dialog, const QPoint& nativePlace)
     return QTest::qWaitFor([&] { return MovedTo(dialog, FromServerPixels(nativePlace)); });
 }
 
+/// Shows \a dialog, resizable, at 650 x 400, a size that ends in half a pixel of the server's at 1.5,
+/// and waits until the window manager has placed it at (300, 300) of the server's pixels.
+bool ShownSettled(YvDialog& dialog)
+{
+    dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
+    dialog.resize(650, 400);
+    dialog.move(200, 200);
+    dialog.Show(nullptr);
+    return QTest::qWaitForWindowExposed(&dialog) && SettledByTheManager(dialog, {300, 300});
+}
+
+/// Asks the window manager for \a size of the server's pixels for \a dialog, as the user's tools do.
+void AskFromOutside(const YvDialog& dialog, const QSize& size)
+{
+    Xdotool(
+        {"windowsize", QString::number(dialog.winId()), QString::number(size.width()), QString::number(size.height())});
+}
+
 /// A resizable dialog with content, as hosts make them.
 void FillAsAHost(YvDialog& dialog)
 {
@@ -146,16 +164,10 @@ private slots:
     {
         QFETCH(QSize, size);
         YvDialog dialog;
-        dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
-        dialog.resize(650, 400);
-        dialog.move(200, 200);
-        dialog.Show(nullptr);
-        QTRY_VERIFY(dialog.windowHandle()->isExposed());
-        QVERIFY(SettledByTheManager(dialog, {300, 300}));
+        QVERIFY(ShownSettled(dialog));
         QCOMPARE(ServerSize(*dialog.windowHandle()), InServerPixels({650, 400}, dialog.devicePixelRatioF()));
 
-        Xdotool({"windowsize", QString::number(dialog.winId()), QString::number(size.width()),
-                 QString::number(size.height())});
+        AskFromOutside(dialog, size);
         QTRY_COMPARE(ServerSize(*dialog.windowHandle()), size);
         QVERIFY(SettledByTheManager(dialog, {303, 300}));
         QCOMPARE(ServerSize(*dialog.windowHandle()), size);
@@ -178,12 +190,7 @@ private slots:
         if (screens.size() < 2 || unscaled == screens.end() || screens.front()->devicePixelRatio() == 1)
             QSKIP("Needs a scaled first monitor beside an unscaled one");
         YvDialog dialog;
-        dialog.SetSupportStretch(YvDialog::StretchByCornerAndEdge);
-        dialog.resize(650, 400);
-        dialog.move(200, 200);
-        dialog.Show(nullptr);
-        QTRY_VERIFY(dialog.windowHandle()->isExposed());
-        QVERIFY(SettledByTheManager(dialog, {300, 300}));
+        QVERIFY(ShownSettled(dialog));
         const QSize scaled = InServerPixels({650, 400}, dialog.devicePixelRatioF());
         QCOMPARE(ServerSize(*dialog.windowHandle()), scaled);
 
@@ -194,8 +201,7 @@ private slots:
         QVERIFY(SettledByTheManager(dialog, there + QPoint(3, 0)));
 
         const QSize outside = scaled + QSize(1, 0);
-        Xdotool({"windowsize", QString::number(dialog.winId()), QString::number(outside.width()),
-                 QString::number(outside.height())});
+        AskFromOutside(dialog, outside);
         QTRY_COMPARE(ServerSize(*dialog.windowHandle()), outside);
         QVERIFY(SettledByTheManager(dialog, there));
         QCOMPARE(ServerSize(*dialog.windowHandle()), outside);
