@@ -1,4 +1,5 @@
 #include "SkinStyle.h"
+#include "StyleDpi.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -43,21 +44,6 @@ constexpr PaletteEntry kPalette[] = {
     {QPalette::Mid, "neutral-stroke-1-normal"},
     {QPalette::Dark, "neutral-stroke-1-normal"},
     {QPalette::Shadow, "neutral-stroke-1-hover"},
-};
-
-/// While it lives, Qt's styles take the logical pixel for their base of 96 dots per inch. Otherwise they
-/// scale their sizes by the logical DPI of the primary screen, which Qt divides by that screen's scale
-/// factor (QT_SCREEN_SCALE_FACTORS): with a first monitor at 2, icons, indents and rows would shrink
-/// to half on every monitor, beside the sheets' sizes, which are logical pixels.
-class BaseDpi
-{
-public:
-    BaseDpi() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); }
-    ~BaseDpi() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, m_hostsChoice); }
-    Q_DISABLE_COPY_MOVE(BaseDpi)
-
-private:
-    const bool m_hostsChoice = QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
 };
 
 /// Lets \a edit lay its text out in logical pixels on every screen. Qt gives the document's layout the
@@ -130,42 +116,42 @@ void SkinStyle::polish(QWidget* widget)
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const OptionAtStyleDpi at(option, widget);
+    QProxyStyle::drawPrimitive(element, at.get(), painter, widget);
 }
 
 void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const OptionAtStyleDpi at(option, widget);
+    QProxyStyle::drawControl(element, at.get(), painter, widget);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const OptionAtStyleDpi at(option, widget);
+    QProxyStyle::drawComplexControl(control, at.as(option), painter, widget);
 }
 
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    return QProxyStyle::sizeFromContents(type, option, size, widget);
+    const OptionAtStyleDpi at(option, widget);
+    return QProxyStyle::sizeFromContents(type, at.get(), size, widget);
 }
 
 QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    return QProxyStyle::subElementRect(element, option, widget);
+    const OptionAtStyleDpi at(option, widget);
+    return QProxyStyle::subElementRect(element, at.get(), widget);
 }
 
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                 const QWidget* widget) const
 {
-    const BaseDpi dpi;
-    return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const OptionAtStyleDpi at(option, widget);
+    return QProxyStyle::subControlRect(control, at.as(option), subControl, widget);
 }
 
 void SkinStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
@@ -181,8 +167,8 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     // Graphics views ask for this, not for the size that the sheet gives their scroll bars.
     if (metric == PM_ScrollBarExtent && !m_tokens.isEmpty())
         return ParseTokenSize(m_tokens.value(QStringLiteral("scroll-bar-size")));
-    const BaseDpi dpi;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    const OptionAtStyleDpi at(option, widget);
+    return QProxyStyle::pixelMetric(metric, at.get(), widget);
 }
 
 int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

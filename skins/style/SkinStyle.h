@@ -8,7 +8,8 @@ namespace YVGUI {
 
 /// What lies beneath the sheets: Fusion, with the palette and the font of the loaded skin, so that
 /// plain Qt widgets are readable without a rule of their own. Fusion measures and draws in logical
-/// pixels, as the sheets do, whatever the scale of the primary screen.
+/// pixels, as the sheets do, at the DPI that the user set, whatever the scales of the screens
+/// (StyleDpi.h).
 class SkinStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -16,19 +16,29 @@ inline QWidget* OverlayOf(const QWidget& covered)
     return nullptr;
 }
 
-/// The letters that the watermark lays into the native window of \a window, where it has no
-/// translucent window of its own; null if there are none.
-inline QWindow* LettersIn(const QWidget& window)
+/// The letters that the watermark lays over \a covered where it has no translucent window of its own:
+/// into the native window of a covered window, or beside the native window of a covered child
+/// widget, in its native parent's, over the child; null if there are none.
+inline QWindow* LettersOver(const QWidget& covered)
 {
-    const QWindow* handle = window.windowHandle();
-    return handle ? handle->findChild<QWindow*>("yvWaterMarkLetters", Qt::FindDirectChildrenOnly) : nullptr;
+    const QWidget* holder = covered.isWindow() ? &covered : covered.nativeParentWidget();
+    const QWindow* handle = holder ? holder->windowHandle() : nullptr;
+    if (!handle)
+        return nullptr;
+    const QRect over(holder->mapFromGlobal(covered.mapToGlobal(QPoint())), covered.size());
+    const auto all = handle->findChildren<QWindow*>("yvWaterMarkLetters", Qt::FindDirectChildrenOnly);
+    for (QWindow* letters : all) {
+        if (covered.isWindow() || letters->geometry() == over)
+            return letters;
+    }
+    return nullptr;
 }
 
 /// Whether the watermark over \a covered shows, in whichever form it takes.
 inline bool ShowsWaterMark(const QWidget& covered)
 {
     const QWidget* overlay = OverlayOf(covered);
-    const QWindow* letters = LettersIn(covered);
+    const QWindow* letters = LettersOver(covered);
     return (overlay && overlay->isVisible()) || (letters && letters->isVisible());
 }
 

@@ -58,17 +58,34 @@ inline bool StaysAbove(const QWidget& upper, const QWidget& lower)
     return true;
 }
 
-/// Whether the native window of \a window lies above all others in its parent's.
-inline bool TopmostChild(const QWindow& window)
+/// The native windows beside that of \a window, itself among them, the lowest first.
+inline QVector<WId> Siblings(const QWindow& window)
 {
     xcb_connection_t* x = Server();
     const auto tree =
         YVGUI::Xcb::TakeReply(xcb_query_tree_reply(x, xcb_query_tree(x, xcb_window_t(window.winId())), nullptr));
     if (!tree)
-        return false;
+        return {};
     const auto siblings = YVGUI::Xcb::TakeReply(xcb_query_tree_reply(x, xcb_query_tree(x, tree->parent), nullptr));
-    const int count = siblings ? xcb_query_tree_children_length(siblings.get()) : 0;
-    return count > 0 && xcb_query_tree_children(siblings.get())[count - 1] == window.winId();
+    if (!siblings)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(siblings.get());
+    return QVector<WId>(children, children + xcb_query_tree_children_length(siblings.get()));
+}
+
+/// Whether the native window of \a window lies above all others in its parent's.
+inline bool TopmostChild(const QWindow& window)
+{
+    const QVector<WId> siblings = Siblings(window);
+    return !siblings.isEmpty() && siblings.last() == window.winId();
+}
+
+/// Whether the native window of \a window lies just above its sibling \a below.
+inline bool JustAbove(const QWindow& window, WId below)
+{
+    const QVector<WId> siblings = Siblings(window);
+    const int at = siblings.indexOf(window.winId());
+    return at > 0 && siblings.at(at - 1) == below;
 }
 
 /// A real click at \a global, in Qt's coordinates, which the window manager sees and answers by

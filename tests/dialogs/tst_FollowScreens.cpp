@@ -53,7 +53,7 @@ bool Over(const Placement& placement)
 /// 0 where it has none.
 qreal LetterScale(const QWidget& window)
 {
-    const QWindow* letters = LettersIn(window);
+    const QWindow* letters = LettersOver(window);
     const std::optional<QRegion> shape = letters ? NativeShape(letters) : std::nullopt;
     return shape ? qreal(shape->boundingRect().right()) / letters->width() : 0;
 }

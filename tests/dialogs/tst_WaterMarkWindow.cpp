@@ -14,11 +14,15 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QX11Info>
 
 using namespace Test;
 using namespace YVGUI;
+
+Q_DECLARE_METATYPE(Test::DecoderWindow::Form)
 
 namespace {
 
@@ -78,14 +82,16 @@ QPushButton* FillWithButton(QWidget* parent)
     return button;
 }
 
-/// Whether the watermark of \a overlay lies above \a window: its overlay window above it, or its
-/// letters above all else in it.
-bool Covers(const QWidget& overlay, const QWidget& window)
+/// Whether the watermark of \a overlay lies above \a covered: its overlay window above it, its
+/// letters above all else in a covered window, or just above the native window of a covered child.
+bool Covers(const QWidget& overlay, const QWidget& covered)
 {
     if (overlay.isWindow())
-        return StaysAbove(overlay, window);
-    const QWindow* letters = LettersIn(window);
-    return letters && letters->isExposed() && TopmostChild(*letters);
+        return StaysAbove(overlay, covered);
+    const QWindow* letters = LettersOver(covered);
+    if (!letters || !letters->isExposed())
+        return false;
+    return covered.isWindow() ? TopmostChild(*letters) : JustAbove(*letters, covered.windowHandle()->winId());
 }
 
 /// What the X server shows in \a area, in Qt's coordinates.
@@ -159,6 +165,124 @@ QVector<QPoint> GridOver(const QWidget& widget, int columns, int rows)
     return points;
 }
 
+/// The mark of a video host over an operator's console: large and opaque, in red, unlike any video.
+YvWaterMarkManager::WaterMarkData ConsoleMark()
+{
+    YvWaterMarkManager::WaterMarkData mark;
+    mark.bEnable = true;
+    mark.strText = "Operator 7\nConsole 2";
+    mark.nFontSize = 40;
+    mark.nOpacity = 100;
+    mark.nRed = 255;
+    mark.nGreen = 0;
+    mark.nBlue = 0;
+    return mark;
+}
+
+/// A video host's view: a window that holds a video widget, over which it lays the mark, on the
+/// widget or on the window, once the window shows.
+struct VideoView
+{
+    static constexpr QSize kVideoSize{640, 450};
+
+    /// With \a native, the widget is made native as a host does for its decoder, \a by the attribute
+    /// or through winId(), before the window shows; with \a moved, the host then moves it into
+    /// another window, which it shows, and marks too.
+    VideoView(bool native, const QString& by, bool onTheWindow, bool moved)
+    {
+        window.setGeometry(120, 100, 700, 520);
+        video = new QWidget(&window);
+        video->setGeometry(30, 30, kVideoSize.width(), kVideoSize.height());
+        if (native && by == "the attribute")
+            video->setAttribute(Qt::WA_NativeWindow);
+        else if (native)
+            video->winId();
+        Show(window);
+        auto* manager = new YvWaterMarkManager(&window);
+        manager->SetWaterMark(ConsoleMark());
+        manager->CreateWaterMarkWidget(onTheWindow ? &window : video);
+        if (moved) {
+            other.setGeometry(200, 160, 700, 520);
+            Show(other);
+            if (onTheWindow)
+                manager->CreateWaterMarkWidget(&other);
+            video->setParent(&other);
+            video->move(30, 30);
+            video->show();
+        }
+        // The decoder starts at once, before the application has spoken to the X server again.
+    }
+
+    /// \a area of the video widget on the screen.
+    QRect OnScreen(const QRect& area) const { return {video->mapToGlobal(area.topLeft()), area.size()}; }
+
+    QWidget window;
+    QWidget other;
+    QWidget* video = nullptr;
+};
+
+/// Collects the X errors that Qt prints for the program's own resources, such as the letters'
+/// windows, while it lives: a request on a window that is gone. An error for another client's
+/// window, such as a frame that the window manager has just destroyed, comes of a question that Qt
+/// asks itself.
+class PrintedXErrors
+{
+public:
+    PrintedXErrors()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(QX11Info::connection());
+        Own() = {setup->resource_id_base, setup->resource_id_mask};
+        Previous() = qInstallMessageHandler(&PrintedXErrors::Collect);
+    }
+
+    ~PrintedXErrors() { qInstallMessageHandler(Previous()); }
+
+    PrintedXErrors(const PrintedXErrors&) = delete;
+    PrintedXErrors& operator=(const PrintedXErrors&) = delete;
+
+    /// Those printed since the last call, once the X server has answered all that the program
+    /// asked of it before, and Qt has read what it sent up to then.
+    QStringList Take()
+    {
+        QWidget probe;
+        probe.winId();
+        CatchUpWithServer(probe);
+        return std::exchange(Lines(), {});
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        static const QRegularExpression error("XCB error: .*resource id: (\\d+)");
+        const QRegularExpressionMatch match = error.match(text);
+        if (match.hasMatch()) {
+            const uint32_t resource = match.captured(1).toUInt();
+            if ((resource & ~Own().second) == Own().first)
+                Lines() << text;
+        }
+        Previous()(type, context, text);
+    }
+
+    static QtMessageHandler& Previous()
+    {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+
+    /// The base and the mask of the ids of the program's resources.
+    static std::pair<uint32_t, uint32_t>& Own()
+    {
+        static std::pair<uint32_t, uint32_t> own;
+        return own;
+    }
+
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+};
+
 } // namespace
 
 class tst_WaterMarkWindow : public QObject
@@ -166,6 +290,21 @@ class tst_WaterMarkWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_errors = std::make_unique<PrintedXErrors>(); }
+
+    /// An error comes a while after the request, which may be one of the test before.
+    void cleanup()
+    {
+        const QStringList errors = m_errors->Take();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
+
+    void cleanupTestCase()
+    {
+        cleanup();
+        m_errors.reset();
+    }
+
     /// Without a compositor a translucent overlay would be black all over, and hide the window.
     void letsItsWindowShowBetweenTheLetters()
     {
@@ -211,7 +350,7 @@ private slots:
         Show(covered);
         QWidget* overlay = OverlayOf(covered);
         const QRect area(covered.mapToGlobal(QPoint(40, 40)), QSize(240, 160));
-        const auto letters = [&] { return LettersIn(covered) && LettersIn(covered)->isVisible(); };
+        const auto letters = [&] { return LettersOver(covered) && LettersOver(covered)->isVisible(); };
         const auto shows = [&] {
             return Shown(area).window > 0.2 && Shown(area).other > 0.05 && Shown(area).black < 0.01;
         };
@@ -247,8 +386,8 @@ private slots:
         if (ShowsTranslucentWindows())
             QSKIP("A translucent overlay needs no cut");
 
-        QTRY_VERIFY(LettersIn(covered) && LettersIn(covered)->isExposed());
-        auto* letters = dynamic_cast<LetterWindow*>(LettersIn(covered));
+        QTRY_VERIFY(LettersOver(covered) && LettersOver(covered)->isExposed());
+        auto* letters = dynamic_cast<LetterWindow*>(LettersOver(covered));
         QVERIFY(letters);
         const QRect cut = letters->geometry();
         QVERIFY(cut.width() > covered.width() && cut.height() > covered.height());
@@ -264,7 +403,7 @@ private slots:
         };
         for (int step = 1; step <= 5; ++step)
             resize(covered.size() + QSize(17, 9));
-        QCOMPARE(LettersIn(covered), letters);
+        QCOMPARE(LettersOver(covered), letters);
         QCOMPARE(letters->geometry(), cut);
         QCOMPARE(letters->Cuts(), 1);
 
@@ -475,6 +614,110 @@ private slots:
         QCOMPARE(window.geometry(), windowGeometry);
     }
 
+    void coversADecoderStartedAfterTheMark_data()
+    {
+        QTest::addColumn<QString>("nativeBy");
+        QTest::addColumn<bool>("onTheWindow");
+        QTest::addColumn<DecoderWindow::Form>("form");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("inTheWindow");
+
+        const struct
+        {
+            const char* name;
+            DecoderWindow::Form form;
+            bool moved;
+        } forms[] = {
+            {"a window", DecoderWindow::Form::Window, false},
+            {"a window with its picture in a child", DecoderWindow::Form::Tree, false},
+            {"a window moved in from the desktop", DecoderWindow::Form::Reparented, false},
+            {"a window, once the widget moved to another window", DecoderWindow::Form::Window, true},
+        };
+        for (const char* by : {"the attribute", "winId()"}) {
+            for (const auto& form : forms) {
+                if (QString(by) != "the attribute" && form.form != DecoderWindow::Form::Window)
+                    continue;
+                for (const bool onTheWindow : {false, true}) {
+                    for (const bool busy : {false, true}) {
+                        QTest::addRow("native by %s, marked on the %s, %s, %s", by, onTheWindow ? "window" : "widget",
+                                      form.name, busy ? "while the application is busy" : "at once")
+                            << QString(by) << onTheWindow << form.form << form.moved << busy << false;
+                    }
+                }
+            }
+        }
+        // Handed the window's own, the decoder makes its window beside the letters, which then have to
+        // come above it.
+        QTest::newRow("native by the attribute, marked on the window, a window in the window itself, at once")
+            << QString("the attribute") << true << DecoderWindow::Form::Window << false << false << true;
+    }
+
+    /// A video host makes its video widget native as it builds the view, shows it and lays the mark,
+    /// and only then starts its decoder, which makes its windows the size of the whole widget on an X
+    /// connection of its own: at once, or once the mark shows, while the application is busy with
+    /// other work and reads no event. The mark shows over them as over a plain widget, also while
+    /// the decoder resizes them and draws.
+    void coversADecoderStartedAfterTheMark()
+    {
+        QFETCH(QString, nativeBy);
+        QFETCH(bool, onTheWindow);
+        QFETCH(DecoderWindow::Form, form);
+        QFETCH(bool, moved);
+        QFETCH(bool, busy);
+        QFETCH(bool, inTheWindow);
+        const YvWaterMarkManager::WaterMarkData mark = ConsoleMark();
+        const QRect whole(QPoint(), VideoView::kVideoSize);
+        // What a decoder that shrinks its window leaves of the widget.
+        const QSize shrink(120, 90);
+        const QRect least(QPoint(), whole.size() - shrink);
+        const auto marked = [&](const VideoView& view) -> QWidget& {
+            return onTheWindow ? *view.video->window() : *view.video;
+        };
+
+        int plainWhole = 0;
+        int plainLeast = 0;
+        {
+            const VideoView plain(false, nativeBy, onTheWindow, moved);
+            QTRY_VERIFY(ShowsWaterMark(marked(plain)));
+            QTRY_VERIFY((plainWhole = MarkPixels(mark, plain.OnScreen(whole))) > 0);
+            plainLeast = MarkPixels(mark, plain.OnScreen(least));
+        }
+        const auto describe = [&](int pixels, int plain) {
+            return QString("%1 of the mark's pixels, %2 over a plain widget").arg(pixels).arg(plain);
+        };
+
+        const VideoView view(true, nativeBy, onTheWindow, moved);
+        const QRect area = view.OnScreen(whole);
+        if (busy)
+            QTRY_VERIFY(MarkPixels(mark, area) > plainWhole * 9 / 10);
+        QWidget* host = inTheWindow ? view.video->window() : view.video;
+        const QRect place = inTheWindow ? view.video->geometry() : whole;
+        DecoderWindow decoder(host, place, kVideoColor, 0, form);
+        if (busy) {
+            decoder.Draw();
+            // A compositor shows the decoder's frame once it has composed the screen anew.
+            if (!ShowsTranslucentWindows())
+                QVERIFY(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4);
+            const int pixels = MarkPixels(mark, area);
+            QVERIFY2(pixels > plainWhole * 9 / 10, qPrintable(describe(pixels, plainWhole)));
+        }
+        QTRY_VERIFY(ShowsWaterMark(marked(view)));
+        QTRY_VERIFY2(CountPixels(Grab(area), kVideoColor, 8) > area.width() * area.height() / 4,
+                     "The decoder's window does not show");
+        QTRY_VERIFY2(MarkPixels(mark, area) > plainWhole * 9 / 10,
+                     qPrintable(describe(MarkPixels(mark, area), plainWhole)));
+
+        decoder.ResizeEachFrame(place, shrink);
+        constexpr int kLooks = 25;
+        for (int look = 0; look < kLooks; ++look) {
+            QTest::qWait(VideoSurface::kFrameMs);
+            const int pixels = MarkPixels(mark, view.OnScreen(least));
+            QVERIFY2(pixels > plainLeast * 9 / 10,
+                     qPrintable(QString("look %1: ").arg(look) + describe(pixels, plainLeast)));
+        }
+    }
+
     void keepsWatchingThroughANewSetOfFlags_data()
     {
         QTest::addColumn<bool>("throughTheWidget");
@@ -614,7 +857,7 @@ private slots:
         QTRY_COMPARE(clicks.count(), points.size());
         QCOMPARE(QApplication::focusWidget(), button);
         QVERIFY(!focused.contains(overlay->windowHandle()));
-        QVERIFY(!focused.contains(LettersIn(registered ? *registered : *window)));
+        QVERIFY(!focused.contains(LettersOver(registered ? *registered : *window)));
         YvWaterMarkManager::Instance().SetWaterMark({});
     }
 
@@ -679,6 +922,9 @@ private slots:
         dialog->close();
         YvWaterMarkManager::Instance().SetWaterMark({});
     }
+
+private:
+    std::unique_ptr<PrintedXErrors> m_errors;
 };
 
 YVGUI_TEST_MAIN(tst_WaterMarkWindow)

@@ -91,8 +91,6 @@ void SetUp(YVGUI::GuiStyleType skin)
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kReferenceMs));
     SetUpHost(skin);
-    // A host does not pin the DPI at 96, as the other tests do, and the first monitor's scale lowers it.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
 }
 
 /// Widgets whose sizes follow the DPI of their own monitor by design: the number wheels' digits are

@@ -137,7 +137,6 @@ Environment::Environment()
         qputenv(variable, QFile::encodeName(m_home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     YvDir::SetLocalDataDirPath(m_home.path());
 }

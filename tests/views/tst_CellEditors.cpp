@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(t.committed.count(), 1);
     }
 
+    void comboWithoutEntriesStoresNoEntry_data()
+    {
+        QTest::addColumn<QVariant>("entries");
+        QTest::newRow("no list") << QVariant();
+        QTest::newRow("a list of another type") << QVariant(QStringList{"Main", "Sub"});
+    }
+
+    void comboWithoutEntriesStoresNoEntry()
+    {
+        QFETCH(QVariant, entries);
+        EditedTable t;
+        t.Set(0, 1, Roles::ComboEditorRole, true);
+        t.Set(0, 1, Roles::ComboItemListRole, entries);
+        t.Set(0, 1, Qt::DecorationRole, QIcon(QPixmap(16, 16)));
+        t.Set(0, 1, Qt::UserRole, "id Lobby");
+        auto* box = t.Open<YvComboBox>("table_combobox");
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(box->currentIndex(), -1);
+        t.Leave();
+
+        QCOMPARE(t.Data(Roles::ComboCurrentIndexRole), QVariant(-1));
+        QCOMPARE(t.Data(Qt::DisplayRole), QVariant(QString()));
+        QVERIFY(t.Data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(t.Data(Qt::UserRole), "id Lobby");
+        QCOMPARE(t.committed.count(), 1);
+    }
+
     void allRolesReachARowThatSortingMoves()
     {
         EditedTable t;

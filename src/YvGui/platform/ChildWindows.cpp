@@ -43,8 +43,11 @@ std::optional<uint32_t> EventMask(xcb_connection_t* connection, xcb_window_t win
 
 void SetEventMask(xcb_connection_t* connection, xcb_window_t window, uint32_t mask)
 {
-    // The window may be gone by the time the server reads this, which is no fault.
+    // The window may be gone by the time the server reads this, which is no fault. Sent at once:
+    // another client, such as a decoder, may make a window in it at any moment, and the server tells
+    // of it only once it has read this.
     Xcb::Send(connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask));
+    xcb_flush(connection);
 }
 
 void Select(xcb_window_t window)

@@ -89,7 +89,7 @@ LetterWindow::~LetterWindow()
     destroy();
 }
 
-void LetterWindow::Lay(const QRect& area, const QRegion& shape, const QColor& color)
+void LetterWindow::Lay(const QRect& area, const QRegion& shape, const QColor& color, quintptr above)
 {
     if (!Available())
         return;
@@ -114,8 +114,19 @@ void LetterWindow::Lay(const QRect& area, const QRegion& shape, const QColor& co
             Fill();
     }
     show();
-    // A native child that Qt has made since, such as a video surface, lies above the letters.
-    raise();
+    if (above) {
+        // A sibling that its owner has destroyed or moved elsewhere by the time the server reads
+        // this is no fault: the letters then follow it, or go, once they are laid again.
+        const uint32_t values[] = {uint32_t(above), XCB_STACK_MODE_ABOVE};
+        xcb_connection_t* connection = QX11Info::connection();
+        Xcb::Send(connection,
+                  xcb_configure_window_checked(connection, xcb_window_t(winId()),
+                                               XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values));
+        xcb_flush(connection);
+    } else {
+        // A native child that Qt has made since, such as a video surface, lies above the letters.
+        raise();
+    }
 }
 
 bool LetterWindow::event(QEvent* event)

@@ -38,11 +38,11 @@ public:
     ~LetterWindow() override;
 
     /// Shows the window over \a area of its parent, cut to \a shape, in device pixels from the
-    /// area's top left, filled with \a color, and above its siblings. It is cut only where \a shape
-    /// differs from its cut, or its native window is new. Its native window is made anew where Qt has
-    /// made the parent's anew since, in place, without telling its children: the X server destroys a
-    /// child window with its parent.
-    void Lay(const QRect& area, const QRegion& shape, const QColor& color);
+    /// area's top left, filled with \a color, and just above the sibling native window \a above, or
+    /// above all its siblings for 0. It is cut only where \a shape differs from its cut, or its native
+    /// window is new. Its native window is made anew where Qt has made the parent's anew since, in
+    /// place, without telling its children: the X server destroys a child window with its parent.
+    void Lay(const QRect& area, const QRegion& shape, const QColor& color, quintptr above = 0);
 
     /// How many times its native windows have been cut.
     int Cuts() const { return m_cuts; }

@@ -64,12 +64,21 @@ Qt::WindowFlags StackingOf(const QWidget* covered)
     return (handle ? handle->flags() : covered->windowFlags()) & kStacking;
 }
 
-/// The native window that holds what \a covered shows, in which native windows below it are made.
-WId HolderOf(const QWidget* covered)
+/// The widget whose native window holds the letters over \a covered, and whose native children the
+/// overlay watches: a covered window itself; around a child widget, the nearest native ancestor. The
+/// letters over a child lie beside the child's own native window, just above it, where nothing made
+/// inside that window, such as a decoder's windows, can come above them; the windows that Qt and
+/// the host make beside it are those that the overlay has to keep them above.
+QWidget* HolderWidgetOf(QWidget* covered)
 {
-    if (const WId own = NativeWindowNow(covered))
-        return own;
-    return NativeWindowNow(covered->nativeParentWidget());
+    return covered->isWindow() ? covered : covered->nativeParentWidget();
+}
+
+/// The native window of HolderWidgetOf() \a covered, in which the windows below an alien child
+/// widget are made; 0 where it has none yet.
+WId HolderOf(QWidget* covered)
+{
+    return NativeWindowNow(HolderWidgetOf(covered));
 }
 
 /// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
@@ -171,7 +180,7 @@ void YvWaterMarkWidget::OnFollowerEvent(QEvent::Type type)
 bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* message)
 {
     // Checked once Qt has heard of the compositor too, and of the window's new flags.
-    const QWidget* covered = parentWidget();
+    QWidget* covered = parentWidget();
     if (covered->isWindow()
         && (TellsOfCompositor(eventType, message)
             || (NativeWindowOfNewFlags(eventType, message) == HolderOf(covered) && HolderOf(covered))))
@@ -184,9 +193,13 @@ bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* messa
         if (LetterWindow::IsLetters(notice.child))
             continue;
         using Change = ChildWindows::Notice::Change;
-        // A window that goes may leave the covered widget without a native window below it.
+        // A window that goes may leave the covered widget without a native window below it. The
+        // letters follow the native window of a covered child, which Qt moves and restacks
+        // without a word to the widget when an ancestor moves or the host raises it.
         if (notice.change == Change::Came || notice.change == Change::Went || notice.change == Change::Renewed
-            || (notice.change == Change::Configured && LetterWindow::IsLetters(notice.below)))
+            || (notice.change == Change::Configured
+                && (LetterWindow::IsLetters(notice.below)
+                    || (!covered->isWindow() && notice.child == NativeWindowNow(covered)))))
             m_formCheck.start();
     }
     return keepFromQt;
@@ -194,7 +207,7 @@ bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* messa
 
 void YvWaterMarkWidget::WatchServer()
 {
-    const QWidget* covered = parentWidget();
+    QWidget* covered = parentWidget();
     const bool shown = m_form == Form::Painted || m_form == Form::Letters;
     m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
@@ -304,8 +317,10 @@ void YvWaterMarkWidget::TakeForm()
         raise();
     } else {
         // With letters, the overlay stays hidden, so that it never becomes a native window of its
-        // own, as Qt makes every sibling of a native child.
+        // own, as Qt makes every sibling of a native child. The server tells of the windows made
+        // beside the letters from the moment they are, so that none comes above them untold.
         hide();
+        WatchServer();
         LayLetters();
     }
     WatchServer();
@@ -354,23 +369,30 @@ void YvWaterMarkWidget::LayLetters()
         HideLetters();
         return;
     }
-    // The cut is made anew only once the window has outgrown it.
-    const QSize laid = m_letters ? m_letters->size() : QSize();
-    const QSize cut = laid.expandedTo(parentWidget()->size()) == laid ? laid : CutSize();
-    const QRegion shape = m_letterPixels.Of(m_data, cut, devicePixelRatioF());
-    LayLettersInto(m_letters, parentWidget(), cut, shape);
-    LayLettersInto(m_followerLetters, Follower(), cut, shape);
+    // The cut is made anew only once the covered widget has outgrown it.
+    QWidget* covered = parentWidget();
+    if (!m_letters || m_cut.expandedTo(covered->size()) != m_cut)
+        m_cut = CutSize();
+    const QRegion shape = m_letterPixels.Of(m_data, m_cut, devicePixelRatioF());
+    // A child that Qt made the overlay native beside is native itself, or is about to be; its
+    // letters lie beside its native window, over it alone.
+    if (covered->isWindow()) {
+        LayLettersInto(m_letters, covered, m_cut, shape);
+    } else if (covered->isVisible()) {
+        covered->winId();
+        LayLettersInto(m_letters, HolderWidgetOf(covered), covered->size(), shape, NativeWindowNow(covered));
+    } else {
+        LayLettersInto(m_letters, nullptr, {}, shape);
+    }
+    LayLettersInto(m_followerLetters, Follower(), m_cut, shape);
     // The follower's letters come and go with it.
     WatchServer();
 }
 
-void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut,
-                                       const QRegion& shape)
+void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget* holder, const QSize& size,
+                                       const QRegion& shape, WId above)
 {
-    // A child that Qt made the overlay native beside is native itself, or is about to be.
-    if (covered && covered->isVisible() && !covered->isWindow())
-        covered->winId();
-    QWindow* host = covered && covered->isVisible() ? covered->windowHandle() : nullptr;
+    QWindow* host = holder && holder->isVisible() ? holder->windowHandle() : nullptr;
     if (!host) {
         if (letters)
             letters->hide();
@@ -380,9 +402,9 @@ void YvWaterMarkWidget::LayLettersInto(QPointer<LetterWindow>& letters, QWidget*
         delete letters;
         letters = new LetterWindow(host);
     }
-    // The lattice runs on from the covered window's top left into the window that follows it.
-    const QPoint corner = covered->mapFromGlobal(parentWidget()->mapToGlobal(QPoint()));
-    letters->Lay(QRect(corner, cut), shape, ColorOf(m_data));
+    // The lattice runs on from the covered widget's top left into the window that follows it.
+    const QPoint corner = holder->mapFromGlobal(parentWidget()->mapToGlobal(QPoint()));
+    letters->Lay(QRect(corner, size), shape, ColorOf(m_data), above);
 }
 
 void YvWaterMarkWidget::HideLetters()

@@ -77,7 +77,11 @@ private:
     void LiftItselfUnlessFollowed();
     QWidget* Follower() const;
     void LayLetters();
-    void LayLettersInto(QPointer<LetterWindow>& letters, QWidget* covered, const QSize& cut, const QRegion& shape);
+    /// Lays \a letters into the native window of \a holder, over \a size from the covered widget's
+    /// top left, cut to \a shape, and just above the native window \a above, or above all of
+    /// holder's native children for 0; hides them where \a holder shows none.
+    void LayLettersInto(QPointer<LetterWindow>& letters, QWidget* holder, const QSize& size, const QRegion& shape,
+                        WId above = 0);
     void HideLetters();
     /// The size of the letters' cut: more than the covered window's, so that it can grow a while
     /// within it, but not more than it can take on its desktop.
@@ -91,6 +95,8 @@ private:
     QPointer<QWidget> m_follower;
     QPointer<LetterWindow> m_letters;
     QPointer<LetterWindow> m_followerLetters;
+    /// The size that the letters are cut for, from the covered widget's top left.
+    QSize m_cut;
     LetterPixels m_letterPixels;
     ChildWindows m_coveredChildren;
     ChildWindows m_followerChildren;

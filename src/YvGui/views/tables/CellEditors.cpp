@@ -78,8 +78,10 @@ int EntryOfCell(const QComboBox& box, const QModelIndex& cell)
 
 CellValues EditedValues(const QComboBox& box)
 {
+    // A box whose entries the cell's text matched none of was left without a choice: the cell keeps
+    // what it holds. An empty box has no entry to choose, and stores that.
     const int entry = box.currentIndex();
-    if (entry == kNoEntry)
+    if (entry == kNoEntry && box.count() > 0)
         return {};
 
     CellValues values{{Roles::ComboCurrentIndexRole, entry},

@@ -21,6 +21,8 @@ int EntryOfCell(const QComboBox& box, const QModelIndex& cell);
 /// Roles and their values, in the order in which they are written.
 using CellValues = QVector<QPair<int, QVariant>>;
 
+/// The chosen entry, its icon, text and user data; for an empty box no entry (-1), no icon and no
+/// text. Nothing where the box has entries and none is chosen.
 CellValues EditedValues(const QComboBox& box);
 /// The instant that \a edit stands for, and its reading in the cell's format.
 CellValues EditedValues(const YvDateTimeEdit& edit);
