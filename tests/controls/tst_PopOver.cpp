@@ -15,7 +15,12 @@
 using namespace YVGUI;
 using namespace Test;
 
+Q_DECLARE_METATYPE(QVector<PopOverGeometry::Screen>)
+
 namespace {
+
+/// Two monitors of 1280 x 1024 pixels, the first at a scale of 2, as Qt names them.
+const QVector<PopOverGeometry::Screen> kTwoThenOne{{{0, 0, 640, 512}, 2}, {{1280, 0, 1280, 1024}, 1}};
 
 /// A 100 by 40 target in a frameless window at the screen's origin.
 struct Stage
@@ -83,9 +88,59 @@ private slots:
 
     void searchGoesScreenByScreen()
     {
-        const QVector<QRect> screens{{0, 0, 300, 100}, {300, 0, 1000, 1000}};
-        QCOMPARE(PopOverGeometry::FittingPosition({{280, 50}, {40, 20}}, {200, 100}, screens), YvPopOver::Right);
-        QCOMPARE(PopOverGeometry::FittingPosition({{100, 50}, {40, 20}}, {200, 100}, screens), YvPopOver::Top);
+        const QVector<PopOverGeometry::Screen> screens{{{0, 0, 300, 100}}, {{300, 0, 1000, 1000}}};
+        QCOMPARE(PopOverGeometry::FittingPosition({{280, 50}, {40, 20}}, 0, {200, 100}, screens), YvPopOver::Right);
+        QCOMPARE(PopOverGeometry::FittingPosition({{100, 50}, {40, 20}}, 0, {200, 100}, screens), YvPopOver::Top);
+
+        // Each screen in its own coordinates: the target, on the first monitor at 2, stands 80 of the
+        // server's pixels short of the second, at 1, where the bubble fits on its right.
+        QCOMPARE(PopOverGeometry::FittingPosition({{600, 264}, {80, 30}}, 0, {700, 96}, kTwoThenOne), YvPopOver::Right);
+    }
+
+    void placesBesideTheBezelOfTwoRatios_data()
+    {
+        QTest::addColumn<QVector<PopOverGeometry::Screen>>("screens");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<QPoint>("center");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<int>("screen");
+
+        const QVector<PopOverGeometry::Screen> oneThenTwo{{{0, 0, 1280, 1024}, 1}, {{1280, 0, 640, 512}, 2}};
+        const QVector<PopOverGeometry::Screen> twoAndTwo{{{0, 0, 640, 512}, 2}, {{1280, 0, 640, 512}, 2}};
+        const QSize bubble(304, 96);
+        QTest::newRow("clear of the bezel")
+            << kTwoThenOne << 0 << QPoint(100, 264) << bubble << int(YvPopOver::Right) << QPoint(144, 216) << 0;
+        // The target ends 40 of the server's pixels short of the bezel: the monitor at 1 has room.
+        QTest::newRow("across, onto the next monitor")
+            << kTwoThenOne << 0 << QPoint(579, 264) << bubble << int(YvPopOver::Right) << QPoint(1280, 480) << 1;
+        // 520 short: on its own monitor it would cover the target.
+        QTest::newRow("across, far from the next monitor")
+            << kTwoThenOne << 0 << QPoint(339, 264) << bubble << int(YvPopOver::Right) << QPoint(1280, 480) << 1;
+        QTest::newRow("taller than either monitor, centred on it")
+            << kTwoThenOne << 0 << QPoint(579, 264) << QSize(300, 1200) << int(YvPopOver::Bottom) << QPoint(1280, -88)
+            << 1;
+        // Left of a target just past the bezel, the place lies wholly on the monitor at 1.
+        QTest::newRow("wholly on the other monitor")
+            << oneThenTwo << 1 << QPoint(1300, 250) << bubble << int(YvPopOver::Left) << QPoint(932, 452) << 0;
+        QTest::newRow("across two monitors of one ratio")
+            << twoAndTwo << 0 << QPoint(579, 264) << bubble << int(YvPopOver::Right) << QPoint(623, 216) << 0;
+    }
+
+    void placesBesideTheBezelOfTwoRatios()
+    {
+        QFETCH(QVector<PopOverGeometry::Screen>, screens);
+        QFETCH(int, own);
+        QFETCH(QPoint, center);
+        QFETCH(QSize, size);
+        QFETCH(int, position);
+        QFETCH(QPoint, corner);
+        QFETCH(int, screen);
+        const PopOverGeometry::Place place =
+            PopOverGeometry::PlaceBeside({center, {80, 30}}, own, size, YvPopOver::ShowPosition(position), screens);
+        QCOMPARE(place.corner, corner);
+        QCOMPARE(place.screen, screen);
     }
 
     void hoverShowsItWhereItFits()

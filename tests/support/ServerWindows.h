@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QX11Info>
 
+#include <memory>
+
 #include <YvGui/platform/Xcb_p.h>
 
 #include <xcb/xcb.h>
@@ -60,6 +62,23 @@ inline bool MovedTo(const QWidget& window, const QPoint& place)
 {
     const QPoint onServer = OnServer(window).topLeft();
     return CatchUpWithServer(window) && window.pos() == place && window.geometry().topLeft() == onServer;
+}
+
+/// Whether another client, such as the window manager during a move, holds the pointer.
+inline bool PointerHeldElsewhere()
+{
+    // A connection of its own: the test's grab would take over one of Qt's.
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> other(xcb_connect(nullptr, nullptr),
+                                                                               xcb_disconnect);
+    if (xcb_connection_has_error(other.get()))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other.get())).data->root;
+    const auto grab = YVGUI::Xcb::TakeReply(
+        xcb_grab_pointer_reply(other.get(),
+                               xcb_grab_pointer(other.get(), false, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                               nullptr));
+    return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
 }
 
 } // namespace Test

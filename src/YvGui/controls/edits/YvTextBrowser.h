@@ -13,6 +13,10 @@ class YVGUI_EXPORT YvTextBrowser : public QTextBrowser
 
 public:
     explicit YvTextBrowser(QWidget* parent = nullptr);
+
+protected:
+    /// May start a drag of the selected text, but not while another drag of the library's may run.
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 } // namespace YVGUI

@@ -1,5 +1,6 @@
 #include <YvGui/controls/edits/YvTextEdit.h>
 
+#include <YvGui/common/DragStarts_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/controls/containers/ScrollBars_p.h>
 #include <YvGui/controls/edits/InputRules_p.h>
@@ -161,6 +162,11 @@ void YvTextEdit::mousePressEvent(QMouseEvent* event)
         emit clicked();
     if (alive)
         QTextEdit::mousePressEvent(event);
+}
+
+void YvTextEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    HandleMoveThatMayDrag(event, [this, event] { QTextEdit::mouseMoveEvent(event); });
 }
 
 void YvTextEdit::resizeEvent(QResizeEvent* event)

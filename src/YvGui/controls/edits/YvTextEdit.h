@@ -62,6 +62,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    /// May start a drag of the selected text, but not while another drag of the library's may run.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:

@@ -1,6 +1,9 @@
 #include <YvGui/controls/popups/PopOverGeometry_p.h>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace YVGUI::PopOverGeometry {
 
@@ -52,7 +55,51 @@ QMargins ArrowBand(Qt::Edge edge)
            * kArrowDepth;
 }
 
+QRectF InServerPixels(const QRectF& rect, const Screen& screen)
+{
+    const QPointF corner = screen.geometry.topLeft();
+    return {corner + (rect.topLeft() - corner) * screen.ratio, rect.size() * screen.ratio};
+}
+
+QRectF ServerArea(const Screen& screen)
+{
+    return InServerPixels(screen.geometry, screen);
+}
+
+/// Whether \a onServer, a rectangle in the server's pixels, lies partly on a screen of another
+/// ratio than \a ratio.
+bool ReachesAnotherRatio(const QRectF& onServer, qreal ratio, const QVector<Screen>& screens)
+{
+    return std::any_of(screens.begin(), screens.end(), [&](const Screen& screen) {
+        return screen.ratio != ratio && onServer.intersects(ServerArea(screen));
+    });
+}
+
+/// The start of a run of \a length moved into the run of \a room from \a roomStart, or centred on it
+/// where it is longer.
+int Within(int start, int length, int roomStart, int room)
+{
+    if (length > room)
+        return roomStart + (room - length) / 2;
+    return std::clamp(start, roomStart, roomStart + room - length);
+}
+
+QRect MovedOnto(const QRect& rect, const QRect& room)
+{
+    return {{Within(rect.x(), rect.width(), room.x(), room.width()),
+             Within(rect.y(), rect.height(), room.y(), room.height())},
+            rect.size()};
+}
+
 } // namespace
+
+Target SeenFrom(const Target& target, const Screen& from, const Screen& to)
+{
+    const QPointF corner = to.geometry.topLeft();
+    const QPointF onServer = InServerPixels({target.center, QSizeF()}, from).topLeft();
+    return {(corner + (onServer - corner) / to.ratio).toPoint(),
+            (QSizeF(target.size) * from.ratio / to.ratio).toSize()};
+}
 
 QPoint GetShowPoint(const Target& target, const QSize& size, Position position)
 {
@@ -75,16 +122,50 @@ QPoint GetShowPoint(const Target& target, const QSize& size, Position position)
     }
 }
 
-Position FittingPosition(const Target& target, const QSize& size, const QVector<QRect>& screens)
+Position FittingPosition(const Target& target, int own, const QSize& size, const QVector<Screen>& screens)
 {
-    for (const QRect& screen : screens) {
+    for (const Screen& screen : screens) {
+        const Target seen = SeenFrom(target, screens.at(own), screen);
+        const QRect& room = screen.geometry;
         for (const Position position : kSearchOrder) {
-            const QPoint corner = GetShowPoint(target, size, position);
-            if (screen.contains(corner) && screen.contains(corner + QPoint(size.width(), size.height())))
+            const QPoint corner = GetShowPoint(seen, size, position);
+            if (room.contains(corner) && room.contains(corner + QPoint(size.width(), size.height())))
                 return position;
         }
     }
     return Position::Top;
+}
+
+Place PlaceBeside(const Target& target, int own, const QSize& size, Position position, const QVector<Screen>& screens)
+{
+    const Screen& home = screens.at(own);
+    const QPoint corner = GetShowPoint(target, size, position);
+    const QRectF onServer = InServerPixels(QRect(corner, size), home);
+    if (!ReachesAnotherRatio(onServer, home.ratio, screens))
+        return {corner, own};
+
+    const QPoint targetCorner = target.center - QPoint((target.size.width() - 1) / 2, (target.size.height() - 1) / 2);
+    const QRectF targetOnServer = InServerPixels(QRect(targetCorner, target.size), home);
+
+    // Onto one of the screens that it would lie across: one where it leaves its target uncovered,
+    // where there is such a screen, and of those the one where it moves least; the target's own
+    // screen where two are alike.
+    Place best{corner, own};
+    std::optional<std::pair<bool, qreal>> bestCost;
+    for (int index = 0; index < screens.size(); ++index) {
+        const Screen& screen = screens.at(index);
+        if (!onServer.intersects(ServerArea(screen)))
+            continue;
+        const QRect ideal(GetShowPoint(SeenFrom(target, home, screen), size, position), size);
+        const QRect placed = MovedOnto(ideal, screen.geometry);
+        const std::pair<bool, qreal> cost{InServerPixels(placed, screen).intersects(targetOnServer),
+                                          (placed.topLeft() - ideal.topLeft()).manhattanLength() * screen.ratio};
+        if (!bestCost || cost < *bestCost || (cost == *bestCost && index == own)) {
+            best = {placed.topLeft(), index};
+            bestCost = cost;
+        }
+    }
+    return best;
 }
 
 std::optional<QMargins> ContentMargins(Position position, int margin)

@@ -27,13 +27,12 @@ struct
     double arrowRatio = 0.1;
 } g_placement;
 
-QVector<QRect> ScreenRects()
+QVector<Screen> Screens()
 {
-    QVector<QRect> rects;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens)
-        rects.append(screen->geometry());
-    return rects;
+    QVector<Screen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->devicePixelRatio()});
+    return screens;
 }
 
 } // namespace
@@ -63,6 +62,8 @@ public:
     }
 
     Target CurrentTarget() const;
+    /// The index of the screen whose coordinates name the target.
+    int TargetScreen() const;
     void MoveToTarget();
     void UpdateLayoutMargins();
     void ShowAtCustomPoint();
@@ -126,9 +127,17 @@ Target YvPopOverPrivate::CurrentTarget() const
     return {target->mapToGlobal(target->rect().center() + g_placement.offset), target->size()};
 }
 
+int YvPopOverPrivate::TargetScreen() const
+{
+    return std::max(0, int(QGuiApplication::screens().indexOf(m_owner->parentWidget()->screen())));
+}
+
 void YvPopOverPrivate::MoveToTarget()
 {
-    m_owner->move(GetShowPoint(CurrentTarget(), m_owner->size(), m_position));
+    const QVector<Screen> screens = Screens();
+    const QSize size = m_owner->size();
+    m_owner->move(screens.isEmpty() ? GetShowPoint(CurrentTarget(), size, m_position)
+                                    : PlaceBeside(CurrentTarget(), TargetScreen(), size, m_position, screens).corner);
 }
 
 void YvPopOverPrivate::UpdateLayoutMargins()
@@ -221,7 +230,7 @@ void YvPopOver::ShowPopOver()
         m_d->ShowAtCustomPoint();
     } else if (parentWidget()) {
         show();
-        m_d->m_position = FittingPosition(m_d->CurrentTarget(), size(), ScreenRects());
+        m_d->m_position = FittingPosition(m_d->CurrentTarget(), m_d->TargetScreen(), size(), Screens());
         m_d->MoveToTarget();
         m_d->UpdateLayoutMargins();
         CutToOutline(this, m_d->Outline());

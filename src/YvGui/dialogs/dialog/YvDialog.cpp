@@ -16,6 +16,7 @@
 #include <YvGui/dialogs/status/YvWaterMarkManager.h>
 #include <YvGui/dialogs/status/YvWaterMarkWidget_p.h>
 #include <YvGui/dialogs/window/ResizeZones_p.h>
+#include <YvGui/dialogs/window/ScreenSizes_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/dialogs/window/YvDialogTitle.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
@@ -190,6 +191,7 @@ YvDialog::YvDialog(QWidget* parent, DialogFlags flags)
     Init(flags);
     KeepPositionTrueWhenReshown(this);
     KeepSizesExact(this);
+    KeepSizeOnEveryScreen(this);
 }
 
 YvDialog::YvDialog(QString name, QSize defaultSize, QWidget* parent, DialogFlags flags)

@@ -1,6 +1,9 @@
 #include <YvGui/dialogs/window/YvBaseWindowTitle.h>
 
+#include <YvGui/common/ReshownPosition_p.h>
 #include <YvGui/dialogs/window/ResizeZones_p.h>
+#include <YvGui/dialogs/window/ScreenSizes_p.h>
+#include <YvGui/platform/WindowManagerDrag_p.h>
 #include <YvGui/theme/services/YvPoint.h>
 
 #include <QMouseEvent>
@@ -23,6 +26,8 @@ class YvBaseWindowTitlePrivate
 public:
     /// Where the pointer holds the window, during a drag that moves it.
     std::optional<QPoint> m_dragOffset;
+    /// The same point in the window's own coordinates, as precise as the pointer's.
+    QPointF m_grip;
     bool m_moveEnabled = true;
     bool m_doubleClickEnabled = false;
     ResizeZones m_zones{ResizeZones::WithoutBottom};
@@ -101,6 +106,7 @@ void YvBaseWindowTitle::mousePressEvent(QMouseEvent* event)
         emit SignalStartTitleStretch(m_d->m_zone, event->globalPos());
     } else if (!FillsScreen(window()) && !window()->isFullScreen()) {
         m_d->m_dragOffset = mapTo(window(), event->pos());
+        m_d->m_grip = event->windowPos();
     }
 }
 
@@ -125,7 +131,11 @@ void YvBaseWindowTitle::mouseMoveEvent(QMouseEvent* event)
     if (IsMaximizedWindow(window()))
         return;
 
-    if (m_d->m_dragOffset)
+    // Qt's coordinates jump at the bezel of two monitors of different scales, the pointer does not:
+    // the window manager, where it can, takes the drag on and moves the window in the server's pixels.
+    if (m_d->m_dragOffset && HandDragToWindowManager(window()->windowHandle(), m_d->m_grip))
+        m_d->m_dragOffset.reset();
+    else if (m_d->m_dragOffset)
         window()->move(YvPoint::GetDesktopAvailableMovePoint(event->globalPos() - *m_d->m_dragOffset, window()));
     else if (m_d->m_stretching)
         emit SignalTitleStretching(event->globalPos());
@@ -142,6 +152,10 @@ void YvBaseWindowTitle::resizeEvent(QResizeEvent* event)
 void YvBaseWindowTitle::showEvent(QShowEvent* event)
 {
     CalculateCurrentStrechRect();
+    // Qt hears where the window manager moves the window at each step of a drag, and so gives it
+    // the scale of the monitor that it comes onto, at the same size; a dialog does so already.
+    KeepPositionTrueWhenReshown(window());
+    KeepSizeOnEveryScreen(window());
     QWidget::showEvent(event);
 }
 

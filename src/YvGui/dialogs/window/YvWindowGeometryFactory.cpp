@@ -1,8 +1,11 @@
 #include <YvGui/dialogs/window/YvWindowGeometryFactory.h>
 
+#include <YvGui/platform/WindowManagerDrag_p.h>
+
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace YVGUI {
 
@@ -18,11 +21,25 @@ uint TypeOf(const QWidget* window)
     return window ? window->property(kTypeProperty).toUInt() : uint(Normal);
 }
 
+/// Where \a window stands in Qt's coordinates of the screen that Qt has it on, which it goes back
+/// to on that screen. Qt may keep the place that it took by the scale of another, when the window
+/// manager has moved the window across the bezel of monitors of two scales.
+QPoint PlaceOnItsScreen(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const std::optional<QPoint> origin = ServerOriginOf(handle);
+    if (!origin || !handle->screen())
+        return window->mapToGlobal({});
+    // Qt keeps each screen's top-left corner in both coordinates and scales the rest about it.
+    const QPoint corner = handle->screen()->geometry().topLeft();
+    return corner + (*origin - corner) / handle->screen()->devicePixelRatio();
+}
+
 /// Between maximised and full screen there is no normal geometry to save, and the old one stays.
 void SaveNormalGeometry(QWidget* window)
 {
     if (TypeOf(window) == Normal)
-        window->setProperty(kGeometryProperty, QRect(window->mapToGlobal({}), window->size()));
+        window->setProperty(kGeometryProperty, QRect(PlaceOnItsScreen(window), window->size()));
 }
 
 void ShowAs(QWidget* window, WindowType type, const QRect& geometry)

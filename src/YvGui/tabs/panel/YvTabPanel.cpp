@@ -1,5 +1,6 @@
 #include <YvGui/tabs/panel/YvTabPanel_p.h>
 
+#include <YvGui/common/DragStarts_p.h>
 #include <YvGui/common/FormSetup_p.h>
 #include <YvGui/common/TabFocus_p.h>
 #include <YvGui/common/Text_p.h>
@@ -466,7 +467,9 @@ bool YvTabPanel::eventFilter(QObject* watched, QEvent* event)
 
 void YvTabPanel::mouseMoveEvent(QMouseEvent* event)
 {
-    m_d->m_drag.DeliverMove(event, [this, event] { YvPictureBrowser::mouseMoveEvent(event); });
+    HandleMoveThatMayDrag(event, [this, event] {
+        m_d->m_drag.DeliverMove(event, [this, event] { YvPictureBrowser::mouseMoveEvent(event); });
+    });
 }
 
 void YvTabPanel::resizeEvent(QResizeEvent* event)

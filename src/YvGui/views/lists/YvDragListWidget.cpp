@@ -1,5 +1,7 @@
 #include <YvGui/views/lists/YvDragListWidget.h>
 
+#include <YvGui/common/DragStarts_p.h>
+
 #include <QDrag>
 #include <QPainter>
 
@@ -52,6 +54,11 @@ void YvDragListWidget::performDrag()
 void YvDragListWidget::dropEvent(QDropEvent* event)
 {
     QListWidget::dropEvent(event);
+}
+
+void YvDragListWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    HandleMoveThatMayDrag(event, [this, event] { YvListWidget::mouseMoveEvent(event); });
 }
 
 void YvDragListWidget::startDrag(Qt::DropActions supportedActions)

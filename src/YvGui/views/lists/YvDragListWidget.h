@@ -20,6 +20,8 @@ public:
 
 protected:
     void dropEvent(QDropEvent* event) override;
+    /// May start a drag of the selected rows, but not while another drag of the library's may run.
+    void mouseMoveEvent(QMouseEvent* event) override;
     /// Drags a picture of the selected rows, each with an outline.
     void startDrag(Qt::DropActions supportedActions) override;
 };
