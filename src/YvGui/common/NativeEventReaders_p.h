@@ -45,8 +45,8 @@ bool Add(const QObject* key, Stage stage, Reader reader);
 void Remove(const QObject* key);
 
 /// Keeps \a native, the native window of the top-level \a window whose events a reader reads, the one
-/// that Qt has now, which may make it anew, such as for another visual, without telling the widget;
-/// 0 while there is none. True where it became another window than the last one.
+/// that Qt has now (NativeWindowNow()), which it may make anew without telling the widget; 0 while
+/// there is none. True where it became another window than the last one.
 bool FollowNativeWindow(const QWidget* window, WId& native);
 
 } // namespace NativeEventReaders
