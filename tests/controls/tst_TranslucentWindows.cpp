@@ -6,6 +6,7 @@
 #include <YvGui/controls/popups/YvPopConfirm.h>
 #include <YvGui/controls/popups/YvShadowMenu.h>
 #include <YvGui/controls/tips/YvTipLabel_p.h>
+#include <YvGui/dialogs/dialog/YvDialog.h>
 #include <YvGui/platform/Compositing_p.h>
 #include <YvGui/platform/WindowShape_p.h>
 #include <YvGui/views/combos/YvComboBox.h>
@@ -327,6 +328,45 @@ private slots:
         QVERIFY(*NativeShape(window.windowHandle()) != rounded);
         window.resize(120, 80);
         QTRY_COMPARE(NativeShape(window.windowHandle()), rounded);
+    }
+
+    void keepsItsCutInAWindowMadeAnew_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("rounded window") << false;
+        QTest::newRow("dialog") << true;
+    }
+
+    // A shown window that is to stay on top gets a new native window from Qt, which the widget is not
+    // told of: the new one is cut at once, as the old one was, and again when the hint goes.
+    void keepsItsCutInAWindowMadeAnew()
+    {
+        if (Composited())
+            QSKIP("A translucent window is not cut");
+        QFETCH(bool, dialog);
+        if (dialog && StyleType() == GuiStyleKpDustyBlue)
+            QSKIP("The Kp skin's dialog is square, and not cut");
+        std::unique_ptr<QWidget> window;
+        if (dialog) {
+            window = std::make_unique<YvDialog>();
+        } else {
+            window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+            SetUpRoundedWindow(window.get(), 8);
+        }
+        window->setGeometry(200, 200, 320, 200);
+        Show(*window);
+        QTRY_VERIFY(NativeShape(window->windowHandle()));
+        const QRegion cut = *NativeShape(window->windowHandle());
+
+        for (const bool onTop : {true, false}) {
+            const WId old = window->windowHandle()->winId();
+            window->setWindowFlags(onTop ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                         : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+            window->show();
+            QTRY_VERIFY(window->windowHandle()->winId() != old);
+            QTRY_VERIFY(window->windowHandle()->isExposed());
+            QTRY_COMPARE(NativeShape(window->windowHandle()), cut);
+        }
     }
 
 private:

@@ -1,10 +1,11 @@
 #include <YvGui/common/NativeEventReaders_p.h>
 
+#include <YvGui/platform/NativeEvents_p.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -99,8 +100,7 @@ void Remove(const QObject* key)
 
 bool FollowNativeWindow(const QWidget* window, WId& native)
 {
-    const QWindow* handle = window->windowHandle();
-    const WId now = handle && handle->handle() ? handle->winId() : 0;
+    const WId now = NativeWindowNow(window);
     const bool renewed = now && now != native;
     native = now;
     return renewed;

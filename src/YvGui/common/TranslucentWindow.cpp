@@ -27,7 +27,6 @@ constexpr QRect kNowhere(-1, -1, 1, 1);
 /// window is made anew or goes to a screen of another ratio, and at its first showing if it had no
 /// native window when it was cut.
 constexpr char kOutlineCut[] = "outline cut";
-constexpr char kRoundedCutName[] = "_yv_roundedCut";
 
 /// What a window's cut keeps, in device pixels, for a device pixel ratio.
 using DevicePixels = std::function<QRegion(qreal ratio)>;
@@ -100,12 +99,13 @@ void CutToPixels(QWidget* widget, DevicePixels pixels)
 /// Cuts the window anew whenever its size or the geometry of the part to which it is cut changes.
 class RoundedCut : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit RoundedCut(QWidget* window)
         : QObject(window)
         , m_window(window)
     {
-        setObjectName(QLatin1String(kRoundedCutName));
         window->installEventFilter(this);
     }
 
@@ -184,11 +184,12 @@ void KeepCutToRoundedRect(QWidget* window, int radius, QWidget* part)
 {
     if (IsTranslucent(window))
         return;
-    auto* cut = static_cast<RoundedCut*>(
-        window->findChild<QObject*>(QLatin1String(kRoundedCutName), Qt::FindDirectChildrenOnly));
+    auto* cut = window->findChild<RoundedCut*>(QString(), Qt::FindDirectChildrenOnly);
     if (!cut)
         cut = new RoundedCut(window);
     cut->Set(radius, part);
 }
 
 } // namespace YVGUI
+
+#include "TranslucentWindow.moc"

@@ -3,6 +3,8 @@
 #include <YvGui/platform/Xcb_p.h>
 
 #include <QByteArray>
+#include <QWidget>
+#include <QWindow>
 #include <QX11Info>
 
 #include <X11/extensions/XI2proto.h>
@@ -46,6 +48,12 @@ quintptr NativeWindowOfNewFlags(const QByteArray& eventType, const void* message
     static const xcb_atom_t windowType = Xcb::Atom(QX11Info::connection(), kWindowType, sizeof kWindowType - 1);
     const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     return windowType && property->atom == windowType ? property->window : 0;
+}
+
+quintptr NativeWindowNow(const QWidget* widget)
+{
+    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    return handle && handle->handle() ? handle->winId() : 0;
 }
 
 } // namespace YVGUI

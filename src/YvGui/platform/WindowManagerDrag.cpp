@@ -18,22 +18,12 @@ namespace {
 // The direction of the window manager's move (_NET_WM_MOVERESIZE_MOVE).
 constexpr uint32_t kMove = 8;
 
-template<typename Reply>
-Xcb::ReplyPointer<Reply> Answer(Reply* reply, xcb_generic_error_t* error)
-{
-    std::free(error);
-    return Xcb::TakeReply(reply);
-}
-
 bool ManagerMovesWindows(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t moveResize)
 {
     constexpr char kSupported[] = "_NET_SUPPORTED";
     const xcb_atom_t supported = Xcb::Atom(connection, kSupported, sizeof kSupported - 1);
-    xcb_generic_error_t* error = nullptr;
-    const auto reply =
-        Answer(xcb_get_property_reply(
-                   connection, xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), &error),
-               error);
+    const auto reply = Xcb::Ask(connection, xcb_get_property_reply,
+                                xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096));
     if (!reply || reply->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -44,9 +34,7 @@ bool ManagerMovesWindows(xcb_connection_t* connection, xcb_window_t root, xcb_at
 Xcb::ReplyPointer<xcb_query_pointer_reply_t> Pointer()
 {
     xcb_connection_t* connection = QX11Info::connection();
-    xcb_generic_error_t* error = nullptr;
-    return Answer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, QX11Info::appRootWindow()), &error),
-                  error);
+    return Xcb::Ask(connection, xcb_query_pointer_reply, xcb_query_pointer(connection, QX11Info::appRootWindow()));
 }
 
 } // namespace
@@ -76,7 +64,6 @@ bool HandDragToWindowManager(QWindow* window, const QPointF& grip)
 
     if (!ServerHoldsLeftButton())
         return false;
-    xcb_generic_error_t* error = nullptr;
     constexpr char kMoveResize[] = "_NET_WM_MOVERESIZE";
     const xcb_atom_t moveResize = Xcb::Atom(connection, kMoveResize, sizeof kMoveResize - 1);
     if (!moveResize || !ManagerMovesWindows(connection, root, moveResize))
@@ -86,10 +73,8 @@ bool HandDragToWindowManager(QWindow* window, const QPointF& grip)
     // those of the window's screen, which across a bezel are not the pointer's.
     const QPoint local = (grip * window->devicePixelRatio()).toPoint();
     const auto start =
-        Answer(xcb_translate_coordinates_reply(
-                   connection,
-                   xcb_translate_coordinates(connection, native, root, int16_t(local.x()), int16_t(local.y())), &error),
-               error);
+        Xcb::Ask(connection, xcb_translate_coordinates_reply,
+                 xcb_translate_coordinates(connection, native, root, int16_t(local.x()), int16_t(local.y())));
     if (!start)
         return false;
 
@@ -117,22 +102,14 @@ bool HandDragToWindowManager(QWindow* window, const QPointF& grip)
     return true;
 }
 
-} // namespace YVGUI
-
-namespace YVGUI {
-
 std::optional<QPoint> ServerOriginOf(const QWindow* window)
 {
     if (!window || !window->handle() || !QX11Info::isPlatformX11())
         return std::nullopt;
     xcb_connection_t* connection = QX11Info::connection();
-    xcb_generic_error_t* error = nullptr;
     const auto origin =
-        Answer(xcb_translate_coordinates_reply(connection,
-                                               xcb_translate_coordinates(connection, xcb_window_t(window->winId()),
-                                                                         QX11Info::appRootWindow(), 0, 0),
-                                               &error),
-               error);
+        Xcb::Ask(connection, xcb_translate_coordinates_reply,
+                 xcb_translate_coordinates(connection, xcb_window_t(window->winId()), QX11Info::appRootWindow(), 0, 0));
     if (!origin)
         return std::nullopt;
     return QPoint(origin->dst_x, origin->dst_y);

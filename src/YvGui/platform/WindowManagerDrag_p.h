@@ -22,10 +22,6 @@ namespace YVGUI {
 /// where the server does not hold the button down, as for an event that no device gave.
 bool HandDragToWindowManager(QWindow* window, const QPointF& grip);
 
-} // namespace YVGUI
-
-namespace YVGUI {
-
 /// Whether the X server holds the pointer's left button down, as during a drag that the window
 /// manager has taken; false off X11.
 bool ServerHoldsLeftButton();

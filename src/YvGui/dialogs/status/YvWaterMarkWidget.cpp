@@ -52,15 +52,6 @@ bool HoldsNativeWindow(const QWidget* covered, const QWidget* overlay)
     return false;
 }
 
-/// The native window that Qt has for \a widget now; 0 where it has none. Qt may make a window's
-/// anew in place, such as when a shown window is to stay on top, without telling the widget, whose
-/// internalWinId() then names the old one.
-WId NativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
-    return handle && handle->handle() ? handle->winId() : 0;
-}
-
 /// The hints by which the window manager stacks a window in a layer of its own.
 constexpr Qt::WindowFlags kStacking = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
 
@@ -87,7 +78,7 @@ QWidget* HolderWidgetOf(QWidget* covered)
 /// widget are made; 0 where it has none yet.
 WId HolderOf(QWidget* covered)
 {
-    return NativeWindowOf(HolderWidgetOf(covered));
+    return NativeWindowNow(HolderWidgetOf(covered));
 }
 
 /// The form that \a overlay takes now, showing \a mark: the one place where it is chosen.
@@ -208,7 +199,7 @@ bool YvWaterMarkWidget::ReadNativeEvent(const QByteArray& eventType, void* messa
         if (notice.change == Change::Came || notice.change == Change::Went || notice.change == Change::Renewed
             || (notice.change == Change::Configured
                 && (LetterWindow::IsLetters(notice.below)
-                    || (!covered->isWindow() && notice.child == NativeWindowOf(covered)))))
+                    || (!covered->isWindow() && notice.child == NativeWindowNow(covered)))))
             m_formCheck.start();
     }
     return keepFromQt;
@@ -220,7 +211,7 @@ void YvWaterMarkWidget::WatchServer()
     const bool shown = m_form == Form::Painted || m_form == Form::Letters;
     m_coveredChildren.Watch(shown ? HolderOf(covered) : 0);
     const bool followed = m_form == Form::Letters && m_followerLetters && m_followerLetters->isVisible();
-    m_followerChildren.Watch(followed ? NativeWindowOf(m_follower) : 0);
+    m_followerChildren.Watch(followed ? NativeWindowNow(m_follower) : 0);
     const bool compositorDecides = covered->isWindow() && m_form != Form::None;
     const bool reading = compositorDecides || m_coveredChildren.Watched() || m_followerChildren.Watched();
     if (reading == m_reading)
@@ -389,7 +380,7 @@ void YvWaterMarkWidget::LayLetters()
         LayLettersInto(m_letters, covered, m_cut, shape);
     } else if (covered->isVisible()) {
         covered->winId();
-        LayLettersInto(m_letters, HolderWidgetOf(covered), covered->size(), shape, NativeWindowOf(covered));
+        LayLettersInto(m_letters, HolderWidgetOf(covered), covered->size(), shape, NativeWindowNow(covered));
     } else {
         LayLettersInto(m_letters, nullptr, {}, shape);
     }

@@ -1,5 +1,7 @@
 #include <YvGui/theme/services/ScreenRatio_p.h>
 
+#include <YvGui/platform/NativeEvents_p.h>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -46,10 +48,9 @@ ScreenRatioWatch::ScreenRatioWatch(QWidget* widget, const char* purpose)
 
 ScreenRatioWatch* ScreenRatioWatch::Of(QWidget* widget, const char* purpose)
 {
-    // Without a meta-object of its own, which findChildren() would need to tell a watch apart.
-    for (QObject* child : widget->children()) {
-        auto* watch = dynamic_cast<ScreenRatioWatch*>(child);
-        if (watch && std::strcmp(watch->m_purpose, purpose) == 0)
+    const auto watches = widget->findChildren<ScreenRatioWatch*>(QString(), Qt::FindDirectChildrenOnly);
+    for (ScreenRatioWatch* watch : watches) {
+        if (std::strcmp(watch->m_purpose, purpose) == 0)
             return watch;
     }
     return nullptr;
@@ -76,6 +77,7 @@ bool ScreenRatioWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
     case QEvent::ParentChange:
     case QEvent::WinIdChange:
+    case QEvent::Paint:
         if (watched == m_widget)
             Check(false);
         break;
@@ -88,7 +90,7 @@ bool ScreenRatioWatch::eventFilter(QObject* watched, QEvent* event)
 void ScreenRatioWatch::Check(bool always)
 {
     const qreal ratio = ScreenRatioOf(*m_widget);
-    const WId window = m_widget->window()->internalWinId();
+    const WId window = NativeWindowNow(m_widget->window());
     if (!always && qFuzzyCompare(ratio, m_ratio) && window == m_window)
         return;
     m_ratio = ratio;
@@ -98,3 +100,5 @@ void ScreenRatioWatch::Check(bool always)
 }
 
 } // namespace YVGUI
+
+#include "moc_ScreenRatio_p.cpp"

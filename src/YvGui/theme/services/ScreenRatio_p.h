@@ -27,13 +27,16 @@ qreal ScreenRatioOf(const QWidget& widget);
 ///
 /// Renews at once, and again when the ratio or the native window may have changed: when the widget
 /// shows, goes to another window, its window is made anew (QEvent::WinIdChange, to the window
-/// itself), or the window goes to another screen. Qt 5.15 tells the widgets of a window of the last
+/// itself; or in place, which Qt tells nobody, by the widget's next paint: see NativeWindowNow()), or
+/// the window goes to another screen. Qt 5.15 tells the widgets of a window of the last
 /// only through QEvent::ScreenChangeInternal, an event that it marks internal and sends to each
 /// widget of the window as its QWindow's screen changes; QWindow::screenChanged() tells the window
 /// alone, and only while it exists. A version of Qt without that event keeps what was made at the
 /// first showing until the widget shows again.
 class ScreenRatioWatch : public QObject
 {
+    Q_OBJECT
+
 public:
     /// Makes again what the watch keeps, for \a ratio.
     using Renew = std::function<void(qreal ratio)>;
