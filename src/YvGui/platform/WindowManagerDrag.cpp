@@ -121,9 +121,8 @@ std::optional<QRect> ServerRectOf(const QWindow* window)
     if (!origin)
         return std::nullopt;
     xcb_connection_t* connection = QX11Info::connection();
-    xcb_generic_error_t* error = nullptr;
-    const auto geometry = Answer(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), &error), error);
+    const auto geometry =
+        Xcb::Ask(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, xcb_window_t(window->winId())));
     if (!geometry)
         return std::nullopt;
     return QRect(*origin, QSize(geometry->width, geometry->height));
