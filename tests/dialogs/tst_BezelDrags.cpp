@@ -319,6 +319,72 @@ private slots:
         QTRY_VERIFY2(ServerGeometry(dialog) == before,
                      qPrintable(Describe(ServerGeometry(dialog)) + ", not " + Describe(before)));
     }
+
+    void stretchesWithThePointerToThePixel_data()
+    {
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QPoint>("distance");
+
+        // A corner as x (0 left, 1 right) and y (0 top, 1 bottom, -1 the middle of an edge). From the
+        // second monitor across the bezel onto the first, and along it.
+        QTest::newRow("bottom-left corner over the bezel") << QPoint(0, 1) << QPoint(-60, 20);
+        QTest::newRow("top-left corner over the bezel") << QPoint(0, 0) << QPoint(-45, -30);
+        QTest::newRow("left edge over the bezel") << QPoint(0, -1) << QPoint(-50, 0);
+        QTest::newRow("top-right corner") << QPoint(1, 0) << QPoint(40, -25);
+        QTest::newRow("right edge") << QPoint(1, -1) << QPoint(70, 0);
+    }
+
+    /// Stretched by a corner or an edge of the dialog itself: each moved side follows the pointer to
+    /// the server's pixel, and the others stay.
+    void stretchesWithThePointerToThePixel()
+    {
+        QFETCH(QPoint, corner);
+        QFETCH(QPoint, distance);
+        if (!TwoMonitors())
+            QSKIP("One monitor");
+        const QScreen* second = QGuiApplication::screens()[1];
+        Dragged dragged = DialogWithAnEmptyPage();
+        QWidget& dialog = *dragged.window;
+        dialog.resize(480, 320);
+        ShowAt(dialog, ServerRect(*second).topLeft() + QPoint(30, 100));
+        QTRY_COMPARE(dialog.windowHandle()->screen(), second);
+        QTRY_COMPARE(ServerSize(*dialog.windowHandle()), DeviceSize(dialog));
+        const QRect start = ServerGeometry(dialog);
+
+        // Inside the zone, a few pixels from the corner or from the middle of the edge.
+        const QPoint local(corner.x() == 0 ? 6 : dialog.width() - 6, corner.y() == 0   ? 6
+                                                                     : corner.y() == 1 ? dialog.height() - 6
+                                                                                       : dialog.height() / 2);
+        const QPoint press = start.topLeft() + local * second->devicePixelRatio();
+        const auto wantedAt = [&](const QPoint& pointer) {
+            const QPoint moved = pointer - press;
+            QRect wanted = start;
+            if (corner.x() == 0)
+                wanted.setLeft(start.left() + moved.x());
+            else
+                wanted.setRight(start.right() + moved.x());
+            if (corner.y() == 0)
+                wanted.setTop(start.top() + moved.y());
+            else if (corner.y() == 1)
+                wanted.setBottom(start.bottom() + moved.y());
+            return wanted;
+        };
+        // A manager that waits for the window to draw each size may be a move behind, never ahead; at
+        // a monitor's edge it may hold the window back.
+        const QStringList faults = DragAndFollow(dialog, press, distance, 6, [&](const QPoint& pointer) {
+            const QRect server = ServerGeometry(dialog);
+            const QRect wanted = wantedAt(pointer);
+            return ((wanted | start).contains(server) && server.contains(start & wanted)) || Resisted(server)
+                       ? QString()
+                       : QString("%1, beyond %2").arg(Describe(server), Describe(wanted));
+        });
+        const QRect wanted = wantedAt(press + distance);
+        QTRY_VERIFY2(ServerGeometry(dialog) == wanted || Resisted(ServerGeometry(dialog)),
+                     qPrintable(Describe(ServerGeometry(dialog)) + ", not " + Describe(wanted)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // Qt has the size that the server has, at the scale of the screen it has the window on.
+        QTRY_VERIFY2(SizeFault(dialog).isEmpty(), qPrintable(SizeFault(dialog)));
+    }
 };
 
 YVGUI_TEST_MAIN(tst_BezelDrags)

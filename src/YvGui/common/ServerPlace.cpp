@@ -16,10 +16,10 @@ namespace {
 // Qt 5.15 turns a top-level window's place into the server's pixels and back by the scale of the
 // screen that it has the window on, about the screen's top-left corner, which is the same point in
 // both (QHighDpi::toNativePixels() and fromNativePixels() in qhighdpiscaling_p.h), and rounds.
-QPoint ToServerPixels(const QWindow& window, const QPoint& point)
+QPoint ToServerPixels(const QWindow& window, const QPointF& point)
 {
-    const QPoint corner = window.screen()->geometry().topLeft();
-    return corner + (point - corner) * window.screen()->devicePixelRatio();
+    const QPointF corner = window.screen()->geometry().topLeft();
+    return (corner + (point - corner) * window.screen()->devicePixelRatio()).toPoint();
 }
 
 QPoint FromServerPixels(const QWindow& window, const QPoint& point)
@@ -82,6 +82,14 @@ QPoint ServerPlace::Origin() const
     if (told && m_watch->native == handle->winId() && FromServerPixels(*handle, *told) == place)
         return *told;
     return ToServerPixels(*handle, place);
+}
+
+std::optional<QPoint> InServerPixels(const QWidget* window, const QPointF& point)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->screen())
+        return std::nullopt;
+    return ToServerPixels(*handle, point);
 }
 
 void PlaceInServerPixels(QWidget* window, const QPoint& origin)

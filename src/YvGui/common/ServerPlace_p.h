@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -36,5 +38,9 @@ private:
 /// nearest to it in its coordinates, the one that it will read from the server's notice. Nothing
 /// for a window that has no native window yet.
 void PlaceInServerPixels(QWidget* window, const QPoint& origin);
+
+/// \a point, in Qt's coordinates as the top-level \a window's events give them, in the X server's
+/// pixels, by the screen that Qt has the window on; none for a window that has no native window.
+std::optional<QPoint> InServerPixels(const QWidget* window, const QPointF& point);
 
 } // namespace YVGUI

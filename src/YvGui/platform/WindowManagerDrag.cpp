@@ -39,12 +39,19 @@ Xcb::ReplyPointer<xcb_query_pointer_reply_t> Pointer()
 
 } // namespace
 
-bool ServerHoldsLeftButton()
+std::optional<QPoint> PointerHeldDown()
 {
     if (!QX11Info::isPlatformX11())
-        return false;
+        return std::nullopt;
     const auto pointer = Pointer();
-    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+    if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
+        return std::nullopt;
+    return QPoint(pointer->root_x, pointer->root_y);
+}
+
+bool ServerHoldsLeftButton()
+{
+    return PointerHeldDown().has_value();
 }
 
 bool HandDragToWindowManager(QWindow* window, const QPointF& grip)
@@ -106,6 +113,19 @@ std::optional<QPoint> ServerOriginOf(const QWindow* window)
     if (!origin)
         return std::nullopt;
     return QPoint(origin->dst_x, origin->dst_y);
+}
+
+std::optional<QRect> ServerRectOf(const QWindow* window)
+{
+    const std::optional<QPoint> origin = ServerOriginOf(window);
+    if (!origin)
+        return std::nullopt;
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto geometry =
+        Xcb::Ask(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, xcb_window_t(window->winId())));
+    if (!geometry)
+        return std::nullopt;
+    return QRect(*origin, QSize(geometry->width, geometry->height));
 }
 
 } // namespace YVGUI

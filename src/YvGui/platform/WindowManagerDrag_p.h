@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 #include <optional>
 
@@ -25,8 +26,16 @@ bool HandDragToWindowManager(QWindow* window, const QPointF& grip);
 /// manager has taken; false off X11.
 bool ServerHoldsLeftButton();
 
+/// Where the X server has the pointer, in its pixels, while it holds the pointer's left button down;
+/// none while it does not, as for a press that no device gave, and off X11.
+std::optional<QPoint> PointerHeldDown();
+
 /// Where the X server has the top-left corner of the top-level \a window, in its pixels; none off X11
 /// or where it has no such window.
 std::optional<QPoint> ServerOriginOf(const QWindow* window);
+
+/// Where the X server has the top-level \a window and what size, in its pixels; none off X11 or
+/// where it has no such window.
+std::optional<QRect> ServerRectOf(const QWindow* window);
 
 } // namespace YVGUI

@@ -152,4 +152,16 @@ void MoveNativeWindow(quintptr window, const QPoint& origin)
     xcb_flush(connection);
 }
 
+void PlaceNativeWindow(quintptr window, const QRect& rect)
+{
+    if (!QX11Info::isPlatformX11() || rect.isEmpty())
+        return;
+    xcb_connection_t* connection = QX11Info::connection();
+    const uint32_t values[] = {uint32_t(rect.x()), uint32_t(rect.y()), uint32_t(rect.width()), uint32_t(rect.height())};
+    xcb_configure_window(connection, xcb_window_t(window),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
+}
+
 } // namespace YVGUI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 
 #include <optional>
@@ -84,5 +85,11 @@ private:
 /// the X server's pixels; a window manager that frames it moves the frame to match. Nothing on
 /// another platform.
 void MoveNativeWindow(quintptr window, const QPoint& origin);
+
+/// Asks that the top-level native window \a window take \a rect, in the X server's pixels, which
+/// Qt's coordinates may not name at a scale that is no whole number, nor across the bezel of
+/// monitors of different scales; Qt takes the new geometry from the server's notice. A window
+/// manager that frames it moves and resizes the frame to match. Nothing on another platform.
+void PlaceNativeWindow(quintptr window, const QRect& rect);
 
 } // namespace YVGUI

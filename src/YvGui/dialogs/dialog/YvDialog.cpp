@@ -19,6 +19,8 @@
 #include <YvGui/dialogs/window/ScreenSizes_p.h>
 #include <YvGui/dialogs/window/WindowChrome_p.h>
 #include <YvGui/dialogs/window/YvDialogTitle.h>
+#include <YvGui/platform/WindowManagerDrag_p.h>
+#include <YvGui/platform/WindowOrigin_p.h>
 #include <YvGui/theme/YvStyleConfigMgr.h>
 #include <YvGui/theme/services/IniFile_p.h>
 
@@ -29,6 +31,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
+#include <QtMath>
 #include <qdrawutil.h>
 
 namespace YVGUI {
@@ -97,8 +100,9 @@ public:
     void AddShadow();
     void FitZones();
     void EnterZone(ResizeZone zone);
-    void BeginStretch(const QPoint& globalPosition);
+    void BeginStretch(const QPointF& screenPosition);
     void StretchTo(const QPoint& globalPosition);
+    void EndStretch();
 
     YvDialog* const m_owner;
     YvDialogTitle* const m_title;
@@ -127,6 +131,12 @@ public:
     ResizeZones m_zones{ResizeZones::AllRound};
     ResizeZone m_zone = ResizeZone::NoStretchRect;
     bool m_stretching = false;
+    /// Whether the press point and geometry are in the X server's pixels, as for a press that the
+    /// server holds: Qt's coordinates jump at the bezel of monitors of different scales, the
+    /// pointer and the window in the server do not.
+    bool m_stretchInServerPixels = false;
+    /// Where the last press on the title was, as exactly as its event gave it.
+    QPointF m_titlePress;
     QPoint m_pressPoint;
     QPoint m_currentPoint;
     QRect m_pressGeometry;
@@ -168,11 +178,22 @@ void YvDialogPrivate::EnterZone(ResizeZone zone)
     m_owner->setCursor(CursorOf(zone));
 }
 
-void YvDialogPrivate::BeginStretch(const QPoint& globalPosition)
+void YvDialogPrivate::BeginStretch(const QPointF& screenPosition)
 {
     m_stretching = true;
-    m_pressPoint = m_currentPoint = globalPosition;
+    m_pressPoint = m_currentPoint = screenPosition.toPoint();
     m_pressGeometry = m_owner->geometry();
+    // The press is read from its event, by the screen that the window still stands on: the pointer
+    // may have gone on by the time that Qt hands it over.
+    const std::optional<QPoint> press = InServerPixels(m_owner, screenPosition);
+    const std::optional<QRect> server =
+        press && PointerHeldDown() ? ServerRectOf(m_owner->windowHandle()) : std::nullopt;
+    m_stretchInServerPixels = server.has_value();
+    if (m_stretchInServerPixels) {
+        m_pressPoint = *press;
+        m_pressGeometry = *server;
+    }
+    SetStretchedInServerPixels(m_owner, m_stretchInServerPixels);
 }
 
 void YvDialogPrivate::StretchTo(const QPoint& globalPosition)
@@ -180,8 +201,30 @@ void YvDialogPrivate::StretchTo(const QPoint& globalPosition)
     if (!m_stretching)
         return;
     m_currentPoint = globalPosition;
-    m_owner->setGeometry(Stretched(m_pressGeometry, m_zone, m_currentPoint - m_pressPoint, m_owner->minimumSize(),
-                                   m_owner->geometry().topLeft()));
+    if (!m_stretchInServerPixels) {
+        m_owner->setGeometry(Stretched(m_pressGeometry, m_zone, m_currentPoint - m_pressPoint, m_owner->minimumSize(),
+                                       m_owner->geometry().topLeft()));
+        return;
+    }
+    // Each move is taken from the server, as it has the pointer now: a move's event gives it in Qt's
+    // coordinates of the screen that Qt had the window on, which the stretch itself may have changed
+    // since. A move that Qt hands over once the button is up is the stretch's end, already reached.
+    const QWindow* handle = m_owner->windowHandle();
+    const std::optional<QPoint> pointer = PointerHeldDown();
+    if (!pointer || !handle)
+        return;
+    const QSizeF least = QSizeF(m_owner->minimumSize()) * handle->devicePixelRatio();
+    const QRect rect = Stretched(m_pressGeometry, m_zone, *pointer - m_pressPoint,
+                                 QSize(qCeil(least.width()), qCeil(least.height())), m_serverPlace.Origin());
+    PlaceNativeWindow(handle->winId(), rect);
+}
+
+void YvDialogPrivate::EndStretch()
+{
+    m_stretching = false;
+    m_stretchInServerPixels = false;
+    SetStretchedInServerPixels(m_owner, false);
+    FitZones();
 }
 
 YvDialog::YvDialog(QWidget* parent, DialogFlags flags)
@@ -220,6 +263,9 @@ void YvDialog::Init(DialogFlags flags)
 
     const YvDialogTitle* title = m_d->m_title;
     connect(title, &YvDialogTitle::SignalWndSizeStatusChanged, this, &YvDialog::OnSizeStatusChanged);
+    // The title's signal gives its press in whole units of Qt's coordinates, which at a scale of 2
+    // miss a pixel of the server's; a stretch starts from the pixel that the press was on.
+    m_d->m_title->installEventFilter(this);
     connect(title, &YvDialogTitle::SignalStartTitleStretch, this, &YvDialog::OnStartTitleStretch);
     connect(title, &YvDialogTitle::SignalTitleStretching, this, &YvDialog::OnTitleStretching);
     connect(title, &YvDialogTitle::SignalEndTitleStretch, this, &YvDialog::OnEndTitleStretch);
@@ -552,7 +598,8 @@ void YvDialog::OnStartTitleStretch(int zone, QPoint globalPosition)
 {
     if (GetSupportStretch()) {
         m_d->m_zone = ResizeZone(zone);
-        m_d->BeginStretch(globalPosition);
+        const bool exact = m_d->m_titlePress.toPoint() == globalPosition;
+        m_d->BeginStretch(exact ? m_d->m_titlePress : QPointF(globalPosition));
     }
 }
 
@@ -565,8 +612,7 @@ void YvDialog::OnTitleStretching(QPoint globalPosition)
 void YvDialog::OnEndTitleStretch()
 {
     if (GetSupportStretch()) {
-        m_d->m_stretching = false;
-        m_d->FitZones();
+        m_d->EndStretch();
         m_d->EnterZone(ResizeZone::NoStretchRect);
     }
 }
@@ -579,15 +625,14 @@ void YvDialog::OnTimeOutFresh()
 void YvDialog::mousePressEvent(QMouseEvent* event)
 {
     if (GetSupportStretch() && event->button() == Qt::LeftButton && m_d->m_zone != ResizeZone::NoStretchRect)
-        m_d->BeginStretch(event->globalPos());
+        m_d->BeginStretch(event->screenPos());
     else
         QDialog::mousePressEvent(event);
 }
 
 void YvDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_d->m_stretching = false;
-    m_d->FitZones();
+    m_d->EndStretch();
     QDialog::mouseReleaseEvent(event);
 }
 
@@ -604,6 +649,8 @@ void YvDialog::mouseMoveEvent(QMouseEvent* event)
 
 bool YvDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_d->m_title && event->type() == QEvent::MouseButtonPress)
+        m_d->m_titlePress = static_cast<QMouseEvent*>(event)->screenPos();
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     return (isKey && IsSwallowed(static_cast<QKeyEvent*>(event))) || QDialog::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@ namespace YVGUI {
 namespace {
 
 constexpr char kKeptProperty[] = "_Yv_SizeKeptOnEveryScreen_";
+constexpr char kStretchedProperty[] = "_Yv_StretchedInServerPixels_";
 
 class SizeKeeper : public QObject
 {
@@ -43,6 +44,10 @@ public:
             });
         } else if (event->type() == QEvent::ScreenChangeInternal) {
             ++m_resizes;
+            if (m_window->property(kStretchedProperty).toBool()) {
+                m_asked = {};
+                return false;
+            }
             m_asked = m_size;
             AskForTheSize();
             // A window manager that holds a drag may keep the window at the size that its minimum
@@ -107,6 +112,11 @@ void KeepSizeOnEveryScreen(QWidget* window)
         window->setProperty(kKeptProperty, true);
         new SizeKeeper(window);
     }
+}
+
+void SetStretchedInServerPixels(QWidget* window, bool stretching)
+{
+    window->setProperty(kStretchedProperty, stretching);
 }
 
 } // namespace YVGUI

@@ -13,4 +13,9 @@ namespace YVGUI {
 /// that fills its screen is left to whoever filled it. Nothing for a window that keeps it already.
 void KeepSizeOnEveryScreen(QWidget* window);
 
+/// While \a stretching, the top-level \a window is resized in the X server's pixels by whoever
+/// stretches it, and the size that it takes on a new screen is the one to keep there: nothing is
+/// asked for it.
+void SetStretchedInServerPixels(QWidget* window, bool stretching);
+
 } // namespace YVGUI
