@@ -30,7 +30,8 @@ struct
 QVector<Screen> Screens()
 {
     QVector<Screen> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (const QScreen* screen : all)
         screens.append({screen->geometry(), screen->devicePixelRatio()});
     return screens;
 }
