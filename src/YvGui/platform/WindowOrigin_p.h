@@ -2,11 +2,13 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QtGlobal>
 
 #include <optional>
 
 class QByteArray;
+struct xcb_configure_notify_event_t;
 
 namespace YVGUI {
 
@@ -29,8 +31,11 @@ namespace YVGUI {
 /// enlarges a window at once (openbox, for a move that Qt's rounding at a scale of 1.5 makes one
 /// device pixel larger) resizes the window before it moves the frame, and then sends no notice of
 /// its own: the window's new size is the server's notice. Qt, reading it before the frame moves,
-/// keeps the frame's old place. So the frame's own notices are asked for too, and each is handed to
-/// Qt as a window manager's notice to the window, with its place on the screen.
+/// keeps the frame's old place. So the frame's own notices are asked for too, and each that tells of
+/// a frame that holds the whole window is handed to Qt as a window manager's notice to the window,
+/// with its place on the screen. The window's place
+/// within the frame is asked for once, when it is put in the frame, and kept from the window's own
+/// notices after; its size is the one that its last notice told, which came before the frame's move.
 class WindowOriginNotices
 {
 public:
@@ -40,20 +45,31 @@ public:
     void Read(quintptr window, const QByteArray& eventType, void* message);
 
     /// Starts again with a new native window, which lies on the root.
-    void Restart()
-    {
-        m_onRoot = true;
-        m_frame = 0;
-    }
+    void Restart() { *this = WindowOriginNotices(); }
 
 private:
-    /// Asks for the notices of the frame that \a parent, the window's new parent, belongs to, unless
-    /// the window lies on the root.
-    void FollowFrame(quint32 parent);
+    /// Asks for the notices of the frame that \a parent, the new parent of \a window, belongs to,
+    /// unless the window lies on the root, and where the window stands in it.
+    void FollowFrame(quint32 window, quint32 parent);
+    /// Whether the frame, as \a notice of it tells, holds the whole window. A manager makes a frame
+    /// before it fits it around the window it takes in: openbox makes it 1 x 1 at (0, 0) and stacks
+    /// it there before it moves and sizes it. What such a frame tells is not where the window stands,
+    /// and Qt, believing it, would take the window to the screen there, where the dialogs' size
+    /// keeper would resize it and so move it to that place.
+    bool HoldsWindow(const xcb_configure_notify_event_t& notice) const;
+    /// Keeps the window's size, and its place within the frame, from \a notice, the window's own.
+    void ReadOwnNotice(const xcb_configure_notify_event_t& notice);
 
     bool m_onRoot = true;
     /// The child of the root that holds the window while it lies in a frame; 0 while it does not.
     quint32 m_frame = 0;
+    /// The window's parent, which may be the frame or lie within it.
+    quint32 m_parent = 0;
+    /// Where the inside of the window stands within the inside of the frame.
+    QPoint m_inFrame;
+    /// The size and border of the window, as the server last told.
+    QSize m_size;
+    quint16 m_border = 0;
 };
 
 /// Keeps where the X server last said that a top-level native window stands on the screen, in its
