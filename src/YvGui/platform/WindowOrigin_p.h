@@ -33,9 +33,9 @@ namespace YVGUI {
 /// its own: the window's new size is the server's notice. Qt, reading it before the frame moves,
 /// keeps the frame's old place. So the frame's own notices are asked for too, and each that tells of
 /// a frame that holds the whole window is handed to Qt as a window manager's notice to the window,
-/// with its place on the screen. The window's place
-/// within the frame is asked for once, when it is put in the frame, and kept from the window's own
-/// notices after; its size is the one that its last notice told, which came before the frame's move.
+/// with its place on the screen. The window's place within the frame is asked for once, when it is
+/// put in the frame, and kept from the window's own notices after; its size is the one that its last
+/// notice told, which came before the frame's move.
 class WindowOriginNotices
 {
 public:
