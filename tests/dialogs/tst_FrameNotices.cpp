@@ -121,11 +121,11 @@ private slots:
                                       << QRect(QPoint(500, 300), kWindowSize);
         QTest::newRow("decorated frame") << QPoint(4, 22) << QSize() << QRect(500, 300, 368, 266)
                                          << QRect(QPoint(504, 322), kWindowSize);
-        QTest::newRow("frame shrunk before the window") << QPoint(4, 22) << QSize() << QRect(500, 300, 300, 200)
-                                                        << none;
+        QTest::newRow("frame shrunk before the window")
+            << QPoint(4, 22) << QSize() << QRect(500, 300, 300, 200) << none;
         // A manager that enlarges the window before it moves the frame: the size is the window's newest.
-        QTest::newRow("window grown, then frame moved") << QPoint(4, 22) << QSize(400, 300)
-                                                        << QRect(520, 310, 408, 326) << QRect(524, 332, 400, 300);
+        QTest::newRow("window grown, then frame moved")
+            << QPoint(4, 22) << QSize(400, 300) << QRect(520, 310, 408, 326) << QRect(524, 332, 400, 300);
         QTest::newRow("frame moved, not yet grown with the window")
             << QPoint(4, 22) << QSize(400, 300) << QRect(520, 310, 368, 266) << none;
     }
@@ -153,7 +153,10 @@ private slots:
         const std::optional<QRect> told = ForwardedTo(framed.window, notice);
         if (forwarded.isNull()) {
             QVERIFY2(!told, qPrintable(QString("told Qt of %1,%2 %3x%4")
-                                           .arg(told->x()).arg(told->y()).arg(told->width()).arg(told->height())));
+                                           .arg(told->x())
+                                           .arg(told->y())
+                                           .arg(told->width())
+                                           .arg(told->height())));
             QCOMPARE(notice.window, framed.frame);
         } else {
             QVERIFY(told);

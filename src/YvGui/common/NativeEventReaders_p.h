@@ -33,10 +33,10 @@ namespace YVGUI {
 /// lift and the exact sizes change no event: the lift raises a dialog's followers after a press or
 /// a change of focus, the exact sizes ask the server again for the size that Qt wanted. The reshown
 /// position makes Qt trust some notices of a window's place and hands the moves of its frame, once
-/// the frame holds the whole window, on as the window's own notices. The server place reads those notices as Qt will, so it comes after that
-/// amender, at the last stage, and keeps none. The watermark keeps from Qt the notices of child
-/// windows that only it asked the server for, and the errors of Qt's requests on letters that are
-/// gone.
+/// the frame holds the whole window, on as the window's own notices. The server place reads those
+/// notices as Qt will, so it comes after that amender, at the last stage, and keeps none. The
+/// watermark keeps from Qt the notices of child windows that only it asked the server for, and the
+/// errors of Qt's requests on letters that are gone.
 namespace NativeEventReaders {
 
 /// When a reader is handed an event, relative to the others.
